@@ -1,0 +1,24 @@
+// Loading one of the book's pictures: the reader's model, checked against every invariant that
+// the book's pictures keep, so that playing a loaded picture can rely on them.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "lectura.h"
+
+namespace quim {
+
+// Checks a read metafile against the book's invariants; nullopt when it keeps them all.
+std::optional<ErrorLamina> verificarLamina(const Metarchivo& m);
+
+// Reads and verifies a picture file.
+Lectura cargarLamina(const std::string& ruta);
+
+// Natural size of a placeable picture, in twips.
+struct TamanoNatural {
+  double ancho = 0, alto = 0;
+};
+TamanoNatural tamanoNatural(const Metarchivo& m);
+
+}  // namespace quim

@@ -1,0 +1,53 @@
+// Fonts of the pictures: reading a font record and realising it as a face of this system.
+// The picture player draws with these faces and the tools that write pictures measure with them,
+// so that stored advances and drawn glyphs agree.
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace quim {
+
+struct Registro;
+
+// The LogFont of a META_CREATEFONTINDIRECT record.
+struct Fuente {
+  int16_t Height = 0;
+  int16_t Width = 0;
+  int16_t Escapement = 0;
+  int16_t Orientation = 0;
+  int16_t Weight = 0;
+  uint8_t Italic = 0;
+  uint8_t Underline = 0;
+  uint8_t StrikeOut = 0;
+  uint8_t CharSet = 0;
+  uint8_t OutPrecision = 0;
+  uint8_t ClipPrecision = 0;
+  uint8_t Quality = 0;
+  uint8_t PitchAndFamily = 0;
+  std::string Facename;  // bytes up to the first zero, code page 1252
+
+  // "System" and the empty name take their slots but draw nothing.
+  bool invisible() const;
+};
+
+Fuente leerFuente(const Registro& r);
+
+// The face of this system that draws a picture's face name.
+QString caraDelSistema(const Fuente& f);
+
+// The font realised for drawing under a vertical factor (device pixels per logical unit).
+// Realised fonts are cached; the same arguments give the same font.
+QFont fuenteQt(const Fuente& f, double factorY);
+
+// One character per byte: code page 1252, or the Symbol font's own encoding for CharSet 2.
+QString decodificar(const Fuente& f, std::span<const uint8_t> bytes);
+
+// Advance of one byte's character in logical units, measured on the face that draws it at the
+// font's own height in logical units.
+double avanceLogico(const Fuente& f, uint8_t byte);
+
+}  // namespace quim

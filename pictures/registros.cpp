@@ -1,0 +1,156 @@
+#include "registros.h"
+
+#include <array>
+#include <cstdio>
+#include <utility>
+
+namespace quim {
+
+namespace {
+
+using enum Funcion;
+
+constexpr std::array kNombres = {
+    std::pair{META_EOF, "META_EOF"},
+    std::pair{META_REALIZEPALETTE, "META_REALIZEPALETTE"},
+    std::pair{META_SETPALENTRIES, "META_SETPALENTRIES"},
+    std::pair{META_SETBKMODE, "META_SETBKMODE"},
+    std::pair{META_SETMAPMODE, "META_SETMAPMODE"},
+    std::pair{META_SETROP2, "META_SETROP2"},
+    std::pair{META_SETRELABS, "META_SETRELABS"},
+    std::pair{META_SETPOLYFILLMODE, "META_SETPOLYFILLMODE"},
+    std::pair{META_SETSTRETCHBLTMODE, "META_SETSTRETCHBLTMODE"},
+    std::pair{META_SETTEXTCHAREXTRA, "META_SETTEXTCHAREXTRA"},
+    std::pair{META_RESTOREDC, "META_RESTOREDC"},
+    std::pair{META_RESIZEPALETTE, "META_RESIZEPALETTE"},
+    std::pair{META_DIBCREATEPATTERNBRUSH, "META_DIBCREATEPATTERNBRUSH"},
+    std::pair{META_SETLAYOUT, "META_SETLAYOUT"},
+    std::pair{META_SETBKCOLOR, "META_SETBKCOLOR"},
+    std::pair{META_SETTEXTCOLOR, "META_SETTEXTCOLOR"},
+    std::pair{META_OFFSETVIEWPORTORG, "META_OFFSETVIEWPORTORG"},
+    std::pair{META_LINETO, "META_LINETO"},
+    std::pair{META_MOVETO, "META_MOVETO"},
+    std::pair{META_OFFSETCLIPRGN, "META_OFFSETCLIPRGN"},
+    std::pair{META_FILLREGION, "META_FILLREGION"},
+    std::pair{META_SETMAPPERFLAGS, "META_SETMAPPERFLAGS"},
+    std::pair{META_SELECTPALETTE, "META_SELECTPALETTE"},
+    std::pair{META_POLYGON, "META_POLYGON"},
+    std::pair{META_POLYLINE, "META_POLYLINE"},
+    std::pair{META_SETTEXTJUSTIFICATION, "META_SETTEXTJUSTIFICATION"},
+    std::pair{META_SETWINDOWORG, "META_SETWINDOWORG"},
+    std::pair{META_SETWINDOWEXT, "META_SETWINDOWEXT"},
+    std::pair{META_SETVIEWPORTORG, "META_SETVIEWPORTORG"},
+    std::pair{META_SETVIEWPORTEXT, "META_SETVIEWPORTEXT"},
+    std::pair{META_OFFSETWINDOWORG, "META_OFFSETWINDOWORG"},
+    std::pair{META_SCALEWINDOWEXT, "META_SCALEWINDOWEXT"},
+    std::pair{META_SCALEVIEWPORTEXT, "META_SCALEVIEWPORTEXT"},
+    std::pair{META_EXCLUDECLIPRECT, "META_EXCLUDECLIPRECT"},
+    std::pair{META_INTERSECTCLIPRECT, "META_INTERSECTCLIPRECT"},
+    std::pair{META_ELLIPSE, "META_ELLIPSE"},
+    std::pair{META_FLOODFILL, "META_FLOODFILL"},
+    std::pair{META_FRAMEREGION, "META_FRAMEREGION"},
+    std::pair{META_ANIMATEPALETTE, "META_ANIMATEPALETTE"},
+    std::pair{META_TEXTOUT, "META_TEXTOUT"},
+    std::pair{META_POLYPOLYGON, "META_POLYPOLYGON"},
+    std::pair{META_EXTFLOODFILL, "META_EXTFLOODFILL"},
+    std::pair{META_RECTANGLE, "META_RECTANGLE"},
+    std::pair{META_SETPIXEL, "META_SETPIXEL"},
+    std::pair{META_ROUNDRECT, "META_ROUNDRECT"},
+    std::pair{META_PATBLT, "META_PATBLT"},
+    std::pair{META_SAVEDC, "META_SAVEDC"},
+    std::pair{META_PIE, "META_PIE"},
+    std::pair{META_STRETCHBLT, "META_STRETCHBLT"},
+    std::pair{META_ESCAPE, "META_ESCAPE"},
+    std::pair{META_INVERTREGION, "META_INVERTREGION"},
+    std::pair{META_PAINTREGION, "META_PAINTREGION"},
+    std::pair{META_SELECTCLIPREGION, "META_SELECTCLIPREGION"},
+    std::pair{META_SELECTOBJECT, "META_SELECTOBJECT"},
+    std::pair{META_SETTEXTALIGN, "META_SETTEXTALIGN"},
+    std::pair{META_ARC, "META_ARC"},
+    std::pair{META_CHORD, "META_CHORD"},
+    std::pair{META_BITBLT, "META_BITBLT"},
+    std::pair{META_EXTTEXTOUT, "META_EXTTEXTOUT"},
+    std::pair{META_SETDIBTODEV, "META_SETDIBTODEV"},
+    std::pair{META_DIBBITBLT, "META_DIBBITBLT"},
+    std::pair{META_DIBSTRETCHBLT, "META_DIBSTRETCHBLT"},
+    std::pair{META_STRETCHDIB, "META_STRETCHDIB"},
+    std::pair{META_DELETEOBJECT, "META_DELETEOBJECT"},
+    std::pair{META_CREATEPALETTE, "META_CREATEPALETTE"},
+    std::pair{META_CREATEPATTERNBRUSH, "META_CREATEPATTERNBRUSH"},
+    std::pair{META_CREATEPENINDIRECT, "META_CREATEPENINDIRECT"},
+    std::pair{META_CREATEFONTINDIRECT, "META_CREATEFONTINDIRECT"},
+    std::pair{META_CREATEBRUSHINDIRECT, "META_CREATEBRUSHINDIRECT"},
+    std::pair{META_CREATEREGION, "META_CREATEREGION"},
+};
+
+// The 32 kinds that the book's pictures hold.
+constexpr std::array kDelLibro = {
+    META_SELECTOBJECT,
+    META_ESCAPE,
+    META_SETBKMODE,
+    META_SETTEXTALIGN,
+    META_DELETEOBJECT,
+    META_SETTEXTCOLOR,
+    META_MOVETO,
+    META_SETPOLYFILLMODE,
+    META_POLYGON,
+    META_EXTTEXTOUT,
+    META_CREATEPENINDIRECT,
+    META_CREATEBRUSHINDIRECT,
+    META_CREATEFONTINDIRECT,
+    META_ELLIPSE,
+    META_SETSTRETCHBLTMODE,
+    META_RECTANGLE,
+    META_POLYLINE,
+    META_STRETCHDIB,
+    META_SETWINDOWEXT,
+    META_SETWINDOWORG,
+    META_SETROP2,
+    META_EOF,
+    META_PATBLT,
+    META_LINETO,
+    META_POLYPOLYGON,
+    META_SETMAPMODE,
+    META_SAVEDC,
+    META_RESTOREDC,
+    META_SETTEXTJUSTIFICATION,
+    META_SETBKCOLOR,
+    META_SCALEVIEWPORTEXT,
+    META_DIBSTRETCHBLT,
+};
+static_assert(kDelLibro.size() == 32);
+
+}  // namespace
+
+std::string nombreFuncion(uint16_t funcion) {
+  for (const auto& [f, nombre] : kNombres) {
+    if (static_cast<uint16_t>(f) == funcion) return nombre;
+  }
+  char texto[8];
+  std::snprintf(texto, sizeof texto, "0x%04X", funcion);
+  return texto;
+}
+
+bool esRegistroDelLibro(uint16_t funcion) {
+  for (Funcion f : kDelLibro) {
+    if (static_cast<uint16_t>(f) == funcion) return true;
+  }
+  return false;
+}
+
+bool creaObjeto(uint16_t funcion) {
+  switch (static_cast<Funcion>(funcion)) {
+    case META_CREATEPENINDIRECT:
+    case META_CREATEBRUSHINDIRECT:
+    case META_CREATEFONTINDIRECT:
+    case META_CREATEPALETTE:
+    case META_CREATEPATTERNBRUSH:
+    case META_DIBCREATEPATTERNBRUSH:
+    case META_CREATEREGION:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace quim

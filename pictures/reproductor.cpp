@@ -1,0 +1,166 @@
+#include "reproductor.h"
+
+#include <cstdio>
+
+#include "familias.h"
+#include "registros.h"
+
+namespace quim {
+
+void Reproduccion::aviso(const Registro& r, const std::string& texto) const {
+  std::fprintf(stderr, "%s: %s (byte %u): %s\n", metarchivo.archivo.c_str(),
+               nombreFuncion(r.funcion).c_str(), r.offset, texto.c_str());
+}
+
+bool Reproduccion::guardarObjeto(Objeto o) {
+  for (Objeto& casilla : objetos) {
+    if (std::holds_alternative<std::monostate>(casilla)) {
+      casilla = std::move(o);
+      return true;
+    }
+  }
+  return false;
+}
+
+namespace {
+
+void crear(Reproduccion& p, const Registro& r, Objeto o) {
+  if (!p.guardarObjeto(std::move(o))) p.aviso(r, "la tabla de objetos está llena");
+}
+
+// Returns false at META_EOF.
+bool reproducirRegistro(Reproduccion& p, const Registro& r) {
+  switch (static_cast<Funcion>(r.funcion)) {
+    using enum Funcion;
+    case META_EOF:
+      return false;
+    case META_ESCAPE:
+      break;  // comments draw nothing and change no state
+    case META_SELECTOBJECT:
+      seleccionarObjeto(p, r);
+      break;
+    case META_DELETEOBJECT:
+      borrarObjeto(p, r);
+      break;
+    case META_SAVEDC:
+      guardarEstado(p, r);
+      break;
+    case META_RESTOREDC:
+      restaurarEstado(p, r);
+      break;
+    case META_SETMAPMODE:
+      ponerModoMapeo(p, r);
+      break;
+    case META_SETWINDOWORG:
+      ponerOrigenVentana(p, r);
+      break;
+    case META_SETWINDOWEXT:
+      ponerExtensionVentana(p, r);
+      break;
+    case META_SCALEVIEWPORTEXT:
+      escalarExtensionVista(p, r);
+      break;
+    case META_SETBKMODE:
+      ponerModoFondo(p, r);
+      break;
+    case META_SETBKCOLOR:
+      ponerColorFondo(p, r);
+      break;
+    case META_CREATEPENINDIRECT:
+      crear(p, r, crearPluma(r));
+      break;
+    case META_CREATEBRUSHINDIRECT:
+      crear(p, r, crearPincel(r));
+      break;
+    case META_SETPOLYFILLMODE:
+      ponerModoRelleno(p, r);
+      break;
+    case META_SETROP2:
+      ponerROP2(p, r);
+      break;
+    case META_MOVETO:
+      moverA(p, r);
+      break;
+    case META_LINETO:
+      lineaA(p, r);
+      break;
+    case META_POLYLINE:
+      polilinea(p, r);
+      break;
+    case META_POLYGON:
+      poligono(p, r);
+      break;
+    case META_POLYPOLYGON:
+      poliPoligono(p, r);
+      break;
+    case META_RECTANGLE:
+      rectangulo(p, r);
+      break;
+    case META_ELLIPSE:
+      elipse(p, r);
+      break;
+    case META_PATBLT:
+      patBlt(p, r);
+      break;
+    case META_CREATEFONTINDIRECT:
+      crear(p, r, crearFuente(r));
+      break;
+    case META_SETTEXTALIGN:
+      ponerAlineacionTexto(p, r);
+      break;
+    case META_SETTEXTCOLOR:
+      ponerColorTexto(p, r);
+      break;
+    case META_SETTEXTJUSTIFICATION:
+      ponerJustificacionTexto(p, r);
+      break;
+    case META_EXTTEXTOUT:
+      textoExt(p, r);
+      break;
+    case META_SETSTRETCHBLTMODE:
+      ponerModoEstirado(p, r);
+      break;
+    case META_STRETCHDIB:
+      estirarDIB(p, r);
+      break;
+    case META_DIBSTRETCHBLT:
+      dibEstirarBlt(p, r);
+      break;
+    default:
+      // Objects the player does not use still take their slots, so later slots keep their numbers.
+      if (creaObjeto(r.funcion)) {
+        crear(p, r, OtroObjeto{r.funcion});
+      } else {
+        p.aviso(r, "registro que no se dibuja; se salta");
+      }
+      break;
+  }
+  return true;
+}
+
+}  // namespace
+
+void reproducir(const Metarchivo& m, Superficie& s, const QRectF& destino,
+                const OpcionesReproduccion& opciones) {
+  Reproduccion p{m, s, opciones, {}, {}, {}};
+  p.objetos.resize(m.cabecera.NumberOfObjects);
+  Mapeo& mapa = p.estado.mapeo;
+  mapa.vistaX = destino.x();
+  mapa.vistaY = destino.y();
+  mapa.vistaAncho = destino.width();
+  mapa.vistaAlto = destino.height();
+  if (m.colocable) {
+    const CabeceraColocable& c = *m.colocable;
+    mapa.ventanaX = c.Left;
+    mapa.ventanaY = c.Top;
+    if (c.Right != c.Left) mapa.ventanaAncho = double(c.Right) - c.Left;
+    if (c.Bottom != c.Top) mapa.ventanaAlto = double(c.Bottom) - c.Top;
+  }
+  for (const Registro& r : m.registros) {
+    const bool sigue = reproducirRegistro(p, r);
+    if (opciones.traza) opciones.traza(r, p.estado);
+    if (!sigue) break;
+  }
+}
+
+}  // namespace quim
