@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "lectura.h"
 
@@ -12,8 +13,10 @@ namespace quim {
 // Checks a read metafile against the book's invariants; nullopt when it keeps them all.
 std::optional<ErrorLamina> verificarLamina(const Metarchivo& m);
 
-// Reads and verifies a picture file.
+// Reads and verifies a picture, from its file or from bytes already in memory. The error names
+// the file, the byte offset, the record or header, and the first invariant that fails.
 Lectura cargarLamina(const std::string& ruta);
+Lectura cargarLamina(std::string archivo, std::vector<uint8_t> bytes);
 
 // Natural size of a placeable picture, in twips.
 struct TamanoNatural {

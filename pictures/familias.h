@@ -14,6 +14,8 @@ void ponerModoMapeo(Reproduccion& p, const Registro& r);
 void ponerOrigenVentana(Reproduccion& p, const Registro& r);
 void ponerExtensionVentana(Reproduccion& p, const Registro& r);
 void escalarExtensionVista(Reproduccion& p, const Registro& r);
+void desplazarOrigenVentana(Reproduccion& p, const Registro& r);
+void escalarExtensionVentana(Reproduccion& p, const Registro& r);
 void ponerModoFondo(Reproduccion& p, const Registro& r);
 void ponerColorFondo(Reproduccion& p, const Registro& r);
 

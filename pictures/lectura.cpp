@@ -1,7 +1,7 @@
 #include "lectura.h"
 
+#include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "registros.h"
 
@@ -12,11 +12,14 @@ namespace {
 constexpr uint32_t kClaveColocable = 0x9AC6CDD7;
 constexpr size_t kColocable = 22;
 constexpr size_t kCabecera = 18;
+// Record sizes are 32-bit word counts and offsets are kept in 32 bits: a bigger file is no
+// metafile.
+constexpr uint64_t kTamanoMaximo = uint64_t{1} << 31;
 
-uint16_t leer16(const std::vector<uint8_t>& b, size_t i) {
+uint16_t leer16(std::span<const uint8_t> b, size_t i) {
   return static_cast<uint16_t>(b[i] | (b[i + 1] << 8));
 }
-uint32_t leer32(const std::vector<uint8_t>& b, size_t i) {
+uint32_t leer32(std::span<const uint8_t> b, size_t i) {
   return leer16(b, i) | (static_cast<uint32_t>(leer16(b, i + 2)) << 16);
 }
 
@@ -27,10 +30,38 @@ Lectura fallo(const std::string& archivo, uint32_t offset, std::string registro,
 
 }  // namespace
 
+CabeceraColocable leerCabeceraColocable(std::span<const uint8_t> b) {
+  CabeceraColocable c;
+  if (b.size() < kColocable) return c;
+  c.Key = leer32(b, 0);
+  c.HWmf = leer16(b, 4);
+  c.Left = static_cast<int16_t>(leer16(b, 6));
+  c.Top = static_cast<int16_t>(leer16(b, 8));
+  c.Right = static_cast<int16_t>(leer16(b, 10));
+  c.Bottom = static_cast<int16_t>(leer16(b, 12));
+  c.Inch = leer16(b, 14);
+  c.Reserved = leer32(b, 16);
+  c.Checksum = leer16(b, 20);
+  for (size_t i = 0; i < 20; i += 2) c.checksumCalculado ^= leer16(b, i);
+  return c;
+}
+
+CabeceraMetarchivo leerCabeceraMetarchivo(std::span<const uint8_t> b, size_t h) {
+  CabeceraMetarchivo c;
+  if (b.size() < h + kCabecera) return c;
+  c.Type = leer16(b, h);
+  c.HeaderSize = leer16(b, h + 2);
+  c.Version = leer16(b, h + 4);
+  c.Size = leer32(b, h + 6);
+  c.NumberOfObjects = leer16(b, h + 10);
+  c.MaxRecord = leer32(b, h + 12);
+  c.NumberOfMembers = leer16(b, h + 16);
+  return c;
+}
+
 std::string ErrorLamina::texto() const {
-  std::string t = archivo + ": " + motivo;
-  if (!registro.empty()) t += " (" + registro + ", byte " + std::to_string(offset) + ")";
-  return t;
+  if (registro.empty()) return archivo + ": " + motivo;
+  return archivo + ", byte " + std::to_string(offset) + ", " + registro + ": " + motivo;
 }
 
 uint16_t Registro::u16(size_t palabra) const {
@@ -44,6 +75,9 @@ uint32_t Registro::u32(size_t palabra) const {
 }
 
 Lectura leerMetarchivo(std::string archivo, std::vector<uint8_t> bytes) {
+  if (bytes.size() > kTamanoMaximo) {
+    return fallo(archivo, 0, "", "el archivo es demasiado grande para ser un metarchivo");
+  }
   auto m = std::make_shared<Metarchivo>();
   m->archivo = std::move(archivo);
   m->bytes = std::move(bytes);
@@ -54,18 +88,7 @@ Lectura leerMetarchivo(std::string archivo, std::vector<uint8_t> bytes) {
     if (b.size() < kColocable) {
       return fallo(nombre, 0, "cabecera colocable", "el archivo se acaba dentro de la cabecera");
     }
-    CabeceraColocable c;
-    c.Key = leer32(b, 0);
-    c.HWmf = leer16(b, 4);
-    c.Left = static_cast<int16_t>(leer16(b, 6));
-    c.Top = static_cast<int16_t>(leer16(b, 8));
-    c.Right = static_cast<int16_t>(leer16(b, 10));
-    c.Bottom = static_cast<int16_t>(leer16(b, 12));
-    c.Inch = leer16(b, 14);
-    c.Reserved = leer32(b, 16);
-    c.Checksum = leer16(b, 20);
-    for (size_t i = 0; i < 20; i += 2) c.checksumCalculado ^= leer16(b, i);
-    m->colocable = c;
+    m->colocable = leerCabeceraColocable(b);
     m->inicioCabecera = kColocable;
   }
 
@@ -73,14 +96,8 @@ Lectura leerMetarchivo(std::string archivo, std::vector<uint8_t> bytes) {
   if (b.size() < h + kCabecera) {
     return fallo(nombre, h, "cabecera", "el archivo se acaba dentro de la cabecera del metarchivo");
   }
-  CabeceraMetarchivo& c = m->cabecera;
-  c.Type = leer16(b, h);
-  c.HeaderSize = leer16(b, h + 2);
-  c.Version = leer16(b, h + 4);
-  c.Size = leer32(b, h + 6);
-  c.NumberOfObjects = leer16(b, h + 10);
-  c.MaxRecord = leer32(b, h + 12);
-  c.NumberOfMembers = leer16(b, h + 16);
+  m->cabecera = leerCabeceraMetarchivo(b, h);
+  const CabeceraMetarchivo& c = m->cabecera;
   if (c.HeaderSize < 9) {
     return fallo(nombre, h, "cabecera", "HeaderSize menor que 9 palabras");
   }
@@ -91,20 +108,20 @@ Lectura leerMetarchivo(std::string archivo, std::vector<uint8_t> bytes) {
   }
 
   uint64_t pos = inicio;
+  m->registros.reserve((b.size() - inicio) / 16);
   while (pos + 6 <= b.size()) {
     Registro r;
     r.offset = static_cast<uint32_t>(pos);
     r.tamano = leer32(b, pos);
     r.funcion = leer16(b, pos + 4);
-    const std::string que = nombreFuncion(r.funcion);
     if (r.tamano < 3) {
-      return fallo(nombre, r.offset, que,
+      return fallo(nombre, r.offset, nombreFuncion(r.funcion),
                    "RecordSize " + std::to_string(r.tamano) + " menor que 3 palabras");
     }
     const uint64_t fin = pos + uint64_t{r.tamano} * 2;
     if (fin > b.size()) {
       return fallo(
-          nombre, r.offset, que,
+          nombre, r.offset, nombreFuncion(r.funcion),
           "el registro de " + std::to_string(r.tamano) + " palabras pasa del final del archivo");
     }
     r.params = std::span<const uint8_t>(b.data() + pos + 6, static_cast<size_t>(fin - pos - 6));
@@ -120,11 +137,27 @@ Lectura leerMetarchivo(std::string archivo, std::vector<uint8_t> bytes) {
   return Lectura{std::move(m), std::nullopt};
 }
 
-Lectura leerArchivo(const std::string& ruta) {
+std::optional<ErrorLamina> leerBytes(const std::string& ruta, std::vector<uint8_t>& bytes) {
+  auto error = [&](std::string motivo) { return ErrorLamina{ruta, 0, "", std::move(motivo)}; };
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(ruta, ec)) return error("no existe o no es un archivo");
+  const auto tamano = std::filesystem::file_size(ruta, ec);
+  if (ec) return error("no se puede leer su tamaño");
+  if (tamano > kTamanoMaximo) {
+    return error("mide " + std::to_string(tamano) +
+                 " bytes, más de lo que puede ser un metarchivo");
+  }
   std::ifstream f(ruta, std::ios::binary);
-  if (!f) return fallo(ruta, 0, "", "no se puede abrir el archivo");
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  if (f.bad()) return fallo(ruta, 0, "", "error al leer el archivo");
+  if (!f) return error("no se puede abrir");
+  bytes.resize(static_cast<size_t>(tamano));
+  f.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (static_cast<uint64_t>(f.gcount()) != tamano) return error("no se puede leer entero");
+  return std::nullopt;
+}
+
+Lectura leerArchivo(const std::string& ruta) {
+  std::vector<uint8_t> bytes;
+  if (auto e = leerBytes(ruta, bytes)) return Lectura{nullptr, e};
   return leerMetarchivo(ruta, std::move(bytes));
 }
 

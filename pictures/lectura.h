@@ -77,10 +77,17 @@ struct Lectura {
   explicit operator bool() const { return metarchivo != nullptr; }
 };
 
+// The two headers at their places in the bytes; all zero where the bytes are too few.
+CabeceraColocable leerCabeceraColocable(std::span<const uint8_t> bytes);
+CabeceraMetarchivo leerCabeceraMetarchivo(std::span<const uint8_t> bytes, size_t inicio);
+
 // Structure only: headers present, every record of at least 3 words and within the file.
 // The walk stops at META_EOF; a file that ends without one is read up to its last whole record.
 // A file without the placeable header is read from its standard header.
 Lectura leerMetarchivo(std::string archivo, std::vector<uint8_t> bytes);
 Lectura leerArchivo(const std::string& ruta);
+
+// A whole file's bytes, or an error naming it (missing, not a file, too big to be a metafile).
+std::optional<ErrorLamina> leerBytes(const std::string& ruta, std::vector<uint8_t>& bytes);
 
 }  // namespace quim

@@ -1,9 +1,13 @@
 // The player's own records: the object table, saved states, the mapping and the background.
 #include "familias.h"
 
+#include <cmath>
+
 namespace quim {
 
 namespace {
+
+constexpr size_t kMaxGuardados = 4096;
 
 // A slot that holds an object, or nullptr (with a message) when the record names another.
 Objeto* casilla(Reproduccion& p, const Registro& r) {
@@ -32,7 +36,12 @@ void borrarObjeto(Reproduccion& p, const Registro& r) {
   if (Objeto* o = casilla(p, r)) *o = std::monostate{};
 }
 
-void guardarEstado(Reproduccion& p, const Registro&) {
+void guardarEstado(Reproduccion& p, const Registro& r) {
+  // The book nests two deep; a bound keeps a hostile file from filling memory with copies.
+  if (p.guardados.size() >= kMaxGuardados) {
+    p.aviso(r, "demasiados estados guardados; no se guarda más");
+    return;
+  }
   p.guardados.push_back(p.estado);
 }
 
@@ -70,14 +79,36 @@ void ponerExtensionVentana(Reproduccion& p, const Registro& r) {
   p.estado.mapeo.ventanaAncho = x;
 }
 
-void escalarExtensionVista(Reproduccion& p, const Registro& r) {
+// Multiplies an extent by the record's (yDenom, yNum, xDenom, xNum); a zero term would leave an
+// extent that maps nothing, or divide by zero, so such a record changes nothing.
+// Repeated scaling could drive an extent towards zero or infinity; such a record is refused too.
+static void escalar(Reproduccion& p, const Registro& r, double& ancho, double& alto) {
   const int16_t yDenom = r.s16(0), yNum = r.s16(1), xDenom = r.s16(2), xNum = r.s16(3);
   if (xDenom == 0 || yDenom == 0 || xNum == 0 || yNum == 0) {
     p.aviso(r, "escala con un término nulo; se ignora");
     return;
   }
-  p.estado.mapeo.vistaAncho *= double(xNum) / xDenom;
-  p.estado.mapeo.vistaAlto *= double(yNum) / yDenom;
+  const double x = ancho * xNum / xDenom, y = alto * yNum / yDenom;
+  auto razonable = [](double v) { return std::abs(v) >= 1e-3 && std::abs(v) <= 1e7; };
+  if (!razonable(x) || !razonable(y)) {
+    p.aviso(r, "la escala deja una extensión absurda; se ignora");
+    return;
+  }
+  ancho = x;
+  alto = y;
+}
+
+void escalarExtensionVista(Reproduccion& p, const Registro& r) {
+  escalar(p, r, p.estado.mapeo.vistaAncho, p.estado.mapeo.vistaAlto);
+}
+
+void escalarExtensionVentana(Reproduccion& p, const Registro& r) {
+  escalar(p, r, p.estado.mapeo.ventanaAncho, p.estado.mapeo.ventanaAlto);
+}
+
+void desplazarOrigenVentana(Reproduccion& p, const Registro& r) {
+  p.estado.mapeo.ventanaY += r.s16(0);
+  p.estado.mapeo.ventanaX += r.s16(1);
 }
 
 void ponerModoFondo(Reproduccion& p, const Registro& r) {

@@ -1,5 +1,6 @@
 #include "reproductor.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "familias.h"
@@ -7,9 +8,20 @@
 
 namespace quim {
 
+namespace {
+constexpr size_t kMaxObjetos = 0x10000;  // slot numbers are 16-bit
+}
+
 void Reproduccion::aviso(const Registro& r, const std::string& texto) const {
+  if (!opciones.avisos) return;
   std::fprintf(stderr, "%s: %s (byte %u): %s\n", metarchivo.archivo.c_str(),
                nombreFuncion(r.funcion).c_str(), r.offset, texto.c_str());
+}
+
+void Reproduccion::saltar(const Registro& r) {
+  if (std::find(saltados.begin(), saltados.end(), r.funcion) != saltados.end()) return;
+  saltados.push_back(r.funcion);
+  aviso(r, "registro que este reproductor no dibuja; se salta (y los demás de su tipo)");
 }
 
 bool Reproduccion::guardarObjeto(Objeto o) {
@@ -18,6 +30,11 @@ bool Reproduccion::guardarObjeto(Objeto o) {
       casilla = std::move(o);
       return true;
     }
+  }
+  // A file from elsewhere may count its objects short; its slots beyond the count still work.
+  if (opciones.indulgente && objetos.size() < kMaxObjetos) {
+    objetos.push_back(std::move(o));
+    return true;
   }
   return false;
 }
@@ -59,6 +76,12 @@ bool reproducirRegistro(Reproduccion& p, const Registro& r) {
       break;
     case META_SCALEVIEWPORTEXT:
       escalarExtensionVista(p, r);
+      break;
+    case META_OFFSETWINDOWORG:
+      desplazarOrigenVentana(p, r);
+      break;
+    case META_SCALEWINDOWEXT:
+      escalarExtensionVentana(p, r);
       break;
     case META_SETBKMODE:
       ponerModoFondo(p, r);
@@ -131,7 +154,7 @@ bool reproducirRegistro(Reproduccion& p, const Registro& r) {
       if (creaObjeto(r.funcion)) {
         crear(p, r, OtroObjeto{r.funcion});
       } else {
-        p.aviso(r, "registro que no se dibuja; se salta");
+        p.saltar(r);
       }
       break;
   }
@@ -142,13 +165,15 @@ bool reproducirRegistro(Reproduccion& p, const Registro& r) {
 
 void reproducir(const Metarchivo& m, Superficie& s, const QRectF& destino,
                 const OpcionesReproduccion& opciones) {
-  Reproduccion p{m, s, opciones, {}, {}, {}};
+  Reproduccion p{m, s, opciones, {}, {}, {}, {}};
   p.objetos.resize(m.cabecera.NumberOfObjects);
   Mapeo& mapa = p.estado.mapeo;
   mapa.vistaX = destino.x();
   mapa.vistaY = destino.y();
-  mapa.vistaAncho = destino.width();
-  mapa.vistaAlto = destino.height();
+  mapa.vistaAncho = destino.width() != 0 ? destino.width() : 1;
+  mapa.vistaAlto = destino.height() != 0 ? destino.height() : 1;
+  mapa.ventanaAncho = mapa.vistaAncho;
+  mapa.ventanaAlto = mapa.vistaAlto;
   if (m.colocable) {
     const CabeceraColocable& c = *m.colocable;
     mapa.ventanaX = c.Left;
@@ -158,7 +183,12 @@ void reproducir(const Metarchivo& m, Superficie& s, const QRectF& destino,
   }
   for (const Registro& r : m.registros) {
     const bool sigue = reproducirRegistro(p, r);
-    if (opciones.traza) opciones.traza(r, p.estado);
+    if (!sigue) {
+      // Nothing of a playback outlives it: objects left in the table and saved states go.
+      p.objetos.clear();
+      p.guardados.clear();
+    }
+    if (opciones.traza) opciones.traza(r, p);
     if (!sigue) break;
   }
 }

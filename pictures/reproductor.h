@@ -13,12 +13,17 @@
 
 namespace quim {
 
-// Called once for every record, after the record has been played.
-using Traza = std::function<void(const Registro&, const EstadoDibujo&)>;
+struct Reproduccion;
+
+// Called once for every record, after the record has been played: sees the drawing state, the
+// saved states and the object table. At META_EOF the table and the stack are already empty.
+using Traza = std::function<void(const Registro&, const Reproduccion&)>;
 
 struct OpcionesReproduccion {
-  // Third-party files: records the player does not know are skipped and named on stderr.
+  // Third-party files: a full object table grows instead of refusing the new object.
   bool indulgente = false;
+  // Messages on standard error: records skipped (each kind named once), slots that hold nothing.
+  bool avisos = true;
   Traza traza;
 };
 
@@ -29,16 +34,20 @@ struct Reproduccion {
   const OpcionesReproduccion& opciones;
   EstadoDibujo estado;
   std::vector<EstadoDibujo> guardados;
-  std::vector<Objeto> objetos;  // NumberOfObjects slots
+  std::vector<Objeto> objetos;     // NumberOfObjects slots
+  std::vector<uint16_t> saltados;  // kinds already named as skipped
 
   // A message on standard error naming the file and the record.
   void aviso(const Registro& r, const std::string& texto) const;
+  // Names a record kind that the player does not play, once per kind.
+  void saltar(const Registro& r);
   // Puts a new object into the lowest empty slot; false when the table is full.
   bool guardarObjeto(Objeto o);
 };
 
 // Plays the metafile onto the surface. `destino` is the device rectangle onto which the window
-// (0, 0, bounding box) and then the picture's own frame are mapped.
+// is mapped: at first the bounding box (or, without the placeable header, one unit a pixel), then
+// the picture's own frame as its records set it.
 void reproducir(const Metarchivo& m, Superficie& s, const QRectF& destino,
                 const OpcionesReproduccion& opciones = {});
 

@@ -17,6 +17,8 @@ namespace quim {
 
 using Poligono = std::vector<QPointF>;  // device coordinates
 
+// Coordinates come from the pictures through the mapping: any finite value, far outside the clip
+// too, so each operation clips before it turns coordinates into whole pixels.
 class Superficie {
  public:
   virtual ~Superficie() = default;

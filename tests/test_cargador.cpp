@@ -1,0 +1,197 @@
+// The loader of the book's pictures: every invariant broken on its own gives its own error, and
+// broken or truncated files never read outside their bytes.
+#include <QTest>
+#include <functional>
+
+#include "cargador.h"
+#include "constantes.h"
+#include "metarchivo_prueba.h"
+
+using namespace quim;
+using prueba::poner16;
+using F = Funcion;
+using enum PenStyle;
+using enum BrushStyle;
+
+namespace {
+
+prueba::Metarchivo base() {
+  prueba::Metarchivo m;
+  m.objetos = 2;
+  m.comentario()
+      .marco(0, 0, 5768, 4328)
+      .con(F::META_SETROP2, {13})
+      .pincel(BS_NULL, 0)
+      .seleccionar(0)
+      .pluma(PS_NULL, 0, 0)
+      .seleccionar(1)
+      .rectangulo(0, 0, 5768, 4328)
+      .con(F::META_POLYGON, {3, 10, 10, 100, 10, 50, 90})
+      .borrar(1)
+      .pluma(PS_SOLID, 10, 0x0000FF)
+      .seleccionar(1);
+  return m;
+}
+
+// Offsets in the bytes of base(): headers end at 40, where the 9-word comment begins.
+constexpr size_t kPrimerRegistro = 40;
+
+// Byte offset of base()'s record number k.
+size_t offsetDelRegistro(size_t k) {
+  size_t offset = kPrimerRegistro;
+  for (size_t i = 0; i < k; ++i) offset += (base().registros[i].size() + 2) * 2;
+  return offset;
+}
+
+using Cambio = std::function<void(std::vector<uint8_t>&)>;
+
+}  // namespace
+
+class TestCargador : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void aceptaLaBase() {
+    const auto b = base().bytes();
+    Lectura l = cargarLamina("base.wmf", b);
+    QVERIFY2(l, l.error ? l.error->texto().c_str() : "");
+    QCOMPARE(l.metarchivo->cabecera.NumberOfObjects, 2);
+    QCOMPARE(l.metarchivo->registros.back().funcion, uint16_t(0));
+    const TamanoNatural t = tamanoNatural(*l.metarchivo);
+    QCOMPARE(t.ancho, 14420.0);
+    QCOMPARE(t.alto, 10820.0);
+    // A disk file of Type 2 is accepted as well as the memory metafile that the pictures carry.
+    auto b2 = b;
+    poner16(b2, 22, 2);
+    QVERIFY(cargarLamina("tipo2.wmf", b2));
+  }
+
+  void cadaInvarianteDaSuError_data() {
+    QTest::addColumn<Cambio>("cambio");
+    QTest::addColumn<QString>("motivo");
+    QTest::addColumn<int>("offset");
+    auto caso = [](const char* nombre, Cambio c, const char* motivo, int offset) {
+      QTest::newRow(nombre) << c << QString::fromUtf8(motivo) << offset;
+    };
+    auto cabecera = [](size_t i, uint16_t v) {
+      return [=](std::vector<uint8_t>& b) {
+        poner16(b, i, v);
+        if (i < 20) prueba::recalcularChecksum(b);
+      };
+    };
+    // 1: length and key
+    caso(
+        "1 corto", [](auto& b) { b.resize(39); }, "menos que las dos cabeceras", 0);
+    caso("1 Key", cabecera(2, 0x1234), "Key vale 0x1234CDD7", 0);
+    // 2: checksum
+    caso(
+        "2 Checksum", [](auto& b) { b[20] ^= 1; }, "Checksum vale", 20);
+    // 3: placeable header fields
+    caso("3 HWmf", cabecera(4, 7), "HWmf vale 7", 4);
+    caso("3 Reserved", cabecera(18, 1), "Reserved vale 65536", 16);
+    caso("3 Inch", cabecera(14, 576), "Inch vale 576", 14);
+    caso("3 Left", cabecera(6, 10), "BoundingBox va de (10, 0)", 6);
+    caso("3 Bottom", cabecera(12, 0), "no de (0, 0) a un punto positivo", 6);
+    // 4: standard header fields and size
+    caso("4 Type", cabecera(22, 3), "Type vale 3", 22);
+    caso("4 HeaderSize", cabecera(24, 10), "HeaderSize vale 10", 24);
+    caso("4 Version", cabecera(26, 0x0100), "Version vale 0x100", 26);
+    caso("4 Size", cabecera(28, 9), "Size dice 9 palabras", 28);
+    caso("4 NumberOfMembers", cabecera(38, 1), "NumberOfMembers vale 1", 38);
+    // 5: the record walk
+    caso("5 RecordSize 2", cabecera(kPrimerRegistro, 2), "RecordSize 2 menor que 3",
+         kPrimerRegistro);
+    caso("5 pasa del final", cabecera(kPrimerRegistro + 2, 1), "pasa del final del archivo",
+         kPrimerRegistro);
+    caso("5 tipo ajeno", cabecera(kPrimerRegistro + 4, 0x0817), "tipo que las láminas no usan",
+         kPrimerRegistro);
+    // The comment's byte count asks for more than its 6 parameter words hold.
+    caso("5 corto para su contenido", cabecera(kPrimerRegistro + 8, 40), "pide 22",
+         kPrimerRegistro);
+    // 6: the end
+    caso(
+        "6 sin META_EOF",
+        [](auto& b) {
+          b.resize(b.size() - 6);
+          poner16(b, 28, static_cast<uint16_t>((b.size() - 22) / 2));
+        },
+        "sin META_EOF", -1);
+    caso(
+        "6 bytes detrás",
+        [](auto& b) {
+          b.insert(b.end(), {0, 0, 0, 0});
+          poner16(b, 28, static_cast<uint16_t>((b.size() - 22) / 2));
+        },
+        "hay 4 bytes detrás de META_EOF", -2);
+    caso("6 MaxRecord", cabecera(34, 99), "MaxRecord dice 99 palabras", 34);
+    // 7: the object table
+    // Offsets from 1000 on name base()'s record number offset - 1000.
+    caso("7 tabla llena", cabecera(32, 1), "la tabla de objetos está llena", 1006);
+    caso(
+        "7 casilla vacía", [](auto& b) { poner16(b, offsetDelRegistro(12) + 6, 3); },
+        "nombra la casilla 3, que no tiene objeto", 1012);
+    caso(
+        "7 borrada", [](auto& b) { poner16(b, offsetDelRegistro(11) + 4, 0x012D); },
+        "nombra la casilla 1, que no tiene objeto", 1012);
+    caso(
+        "7 objeto de serie", [](auto& b) { poner16(b, offsetDelRegistro(12) + 6, 0x8000); },
+        "nombra la casilla 32768", 1012);
+  }
+
+  void cadaInvarianteDaSuError() {
+    QFETCH(Cambio, cambio);
+    QFETCH(QString, motivo);
+    QFETCH(int, offset);
+    auto b = base().bytes();
+    const auto original = b.size();
+    cambio(b);
+    Lectura l = cargarLamina("lamu999-Picture1.wmf", b);
+    QVERIFY(!l);
+    QVERIFY(l.error);
+    const QString texto = QString::fromStdString(l.error->texto());
+    QVERIFY2(texto.contains(motivo), qPrintable(texto));
+    QVERIFY2(texto.startsWith("lamu999-Picture1.wmf"), qPrintable(texto));
+    // Offsets below zero name places at the end of the file.
+    const size_t esperado = offset == -1     ? b.size()
+                            : offset == -2   ? original
+                            : offset >= 1000 ? offsetDelRegistro(size_t(offset) - 1000)
+                                             : size_t(offset);
+    QCOMPARE(l.error->offset, uint32_t(esperado));
+    QVERIFY2(texto.contains("byte " + QString::number(esperado)), qPrintable(texto));
+  }
+
+  void archivoQueFaltaONoEsArchivo() {
+    for (const char* ruta : {"/no/existe/lamu001-Picture1.wmf", "/tmp"}) {
+      Lectura l = cargarLamina(ruta);
+      QVERIFY(!l);
+      QVERIFY(l.error->texto().starts_with(ruta));
+    }
+  }
+
+  // Every prefix of a picture, and absurd sizes in every size field, are refused without reading
+  // outside the bytes (the sanitizer build watches the reads).
+  void truncadosYTamanosAbsurdos() {
+    const auto b = base().bytes();
+    for (size_t n = 0; n < b.size(); ++n) {
+      std::vector<uint8_t> corto(b.begin(), b.begin() + n);
+      QVERIFY(!cargarLamina("corto.wmf", corto));
+      Lectura l = leerMetarchivo("corto.wmf", corto);
+      if (l) {
+        for (const Registro& r : l.metarchivo->registros) {
+          QVERIFY(r.offset + r.tamano * 2 <= n);
+          QCOMPARE(r.u32(1000), 0u);  // reads past the parameters give 0
+        }
+      }
+    }
+    for (size_t i : {24, 28, 30, 34, 36, 40, 42, 58, 60}) {
+      auto x = b;
+      poner16(x, i, 0xFFFF);
+      QVERIFY(!cargarLamina("absurdo.wmf", x));
+      Lectura l = leerMetarchivo("absurdo.wmf", x);
+      if (l) QVERIFY(l.metarchivo->registros.size() <= x.size() / 6);
+    }
+  }
+};
+
+QTEST_GUILESS_MAIN(TestCargador)
+#include "test_cargador.moc"
