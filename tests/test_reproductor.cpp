@@ -273,7 +273,7 @@ class TestReproductor : public QObject {
     // At 96 dpi: the drawing stands 48 units, 69 twips, higher than on a standard slide.
     prueba::Metarchivo m;
     m.marco(0, 48, 5768, 4328);
-    const Mapeo& mapa = reproducirTrazando(m, QRectF(0, 0, 8880, 6240)).back().estado.mapeo;
+    const Mapeo mapa = reproducirTrazando(m, QRectF(0, 0, 8880, 6240)).back().estado.mapeo;
     QCOMPARE(std::round(mapa.aDispositivo(0, 0).y()), -69.0);
   }
 
