@@ -88,9 +88,9 @@ class Diapositiva {
   int16_t texto(Punto p, std::string_view texto, const Letra& letra, Color color);
   // Lines on successive baselines, interlineado units apart.
   void parrafo(Punto p, std::span<const std::string_view> lineas, const Letra& letra, Color color,
-               int16_t interlineado = 160);
+               int16_t interlineado = 176);
   void parrafo(Punto p, std::initializer_list<std::string_view> lineas, const Letra& letra,
-               Color color, int16_t interlineado = 160);
+               Color color, int16_t interlineado = 176);
   // The advance width that texto() would give the line, in logical units.
   int16_t ancho(std::string_view texto, const Letra& letra) const;
 
