@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QFont>
+#include <QRawFont>
 #include <QString>
 #include <cstdint>
 #include <span>
@@ -34,20 +35,26 @@ struct Fuente {
   bool invisible() const;
 };
 
+// Reads the record's LogFont; a face field of any length, a short record reads as zeros.
 Fuente leerFuente(const Registro& r);
 
-// The face of this system that draws a picture's face name.
+// The face of this system that draws a picture's face name: the named face where the system has
+// it, else one of its kind. Always a face that exists here.
 QString caraDelSistema(const Fuente& f);
 
-// The font realised for drawing under a vertical factor (device pixels per logical unit).
-// Realised fonts are cached; the same arguments give the same font.
+// The font realised for drawing under a vertical factor (device pixels per logical unit), sized
+// in whole device pixels. Realised fonts are cached; the same arguments give the same font.
 QFont fuenteQt(const Fuente& f, double factorY);
 
+// The glyph-level font of a font from fuenteQt, cached with it.
+QRawFont fuenteCruda(const QFont& q);
+
 // One character per byte: code page 1252, or the Symbol font's own encoding for CharSet 2.
+QChar caracter(const Fuente& f, uint8_t byte);
 QString decodificar(const Fuente& f, std::span<const uint8_t> bytes);
 
 // Advance of one byte's character in logical units, measured on the face that draws it at the
-// font's own height in logical units.
+// font's own height in logical units (design metrics, no hinting).
 double avanceLogico(const Fuente& f, uint8_t byte);
 
 }  // namespace quim
