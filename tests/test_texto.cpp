@@ -414,7 +414,7 @@ void PruebaTexto::posicionActual() {
   una.corridaCruda(0, 0, "ABCABC", {400, 300, 400, 400, 300, 400});
   QPointF fin;
   OpcionesReproduccion o;
-  o.traza = [&](const Registro&, const EstadoDibujo& e) { fin = e.posicion; };
+  o.traza = [&](const Registro&, const Reproduccion& p) { fin = p.estado.posicion; };
   const QImage img = pintar(dos.bytes(), {}, o);
   QVERIFY(!tinta(img).empty());
   QCOMPARE(img, pintar(una.bytes()));
@@ -429,7 +429,7 @@ void PruebaTexto::estadoDeTexto() {
   l.registro(Funcion::META_SETTEXTJUSTIFICATION, {3, 60});
   EstadoDibujo e;
   OpcionesReproduccion o;
-  o.traza = [&](const Registro&, const EstadoDibujo& s) { e = s; };
+  o.traza = [&](const Registro&, const Reproduccion& p) { e = p.estado; };
   pintar(l.bytes(), {}, o);
   QCOMPARE(e.alineacion, uint16_t(0x0018));
   QCOMPARE(e.colorTexto, qRgb(255, 51, 0));
