@@ -58,9 +58,33 @@ void SuperficieImagen::rellenarElipse(const QRectF& caja, QRgb color) {
 }
 
 void SuperficieImagen::trazarElipse(const QRectF& caja, double ancho, QRgb color) {
-  Figura& f = figura();
-  anadirAnilloElipse(f, caja, std::max(ancho, 1.0));
-  f.rellenar(imagen_, recorte_, WINDING, color);
+  const QRectF k = caja.normalized();
+  const double a = k.width() / 2, b = k.height() / 2, h = std::max(ancho, 1.0) / 2;
+  // A ring near enough a circle lies between the ellipses of half-axes a ± h and b ± h, to
+  // within h·|a − b| / min(a, b) pixels; then it is drawn row by row from their equations.
+  if (!(h * std::abs(a - b) < 0.05 * std::min(a, b) && h < std::min(a, b))) {
+    Figura& f = figura();
+    anadirAnilloElipse(f, k, 2 * h);
+    f.rellenar(imagen_, recorte_, WINDING, color);
+    return;
+  }
+  const QPointF c = k.center();
+  Tramos tramos(imagen_, recorte_, color);
+  int primera, fin;
+  tramos.filas(k.top() - h, k.bottom() + h, primera, fin);
+  for (int fila = primera; fila < fin; ++fila) {
+    const double y = fila + 0.5 - c.y();
+    const double to = y / (b + h), ti = y / (b - h);
+    if (to * to >= 1) continue;
+    const double fuera = (a + h) * std::sqrt(1 - to * to);
+    if (ti * ti >= 1) {
+      tramos.tramo(fila, c.x() - fuera, c.x() + fuera);
+      continue;
+    }
+    const double dentro = (a - h) * std::sqrt(1 - ti * ti);
+    tramos.tramo(fila, c.x() - fuera, c.x() - dentro);
+    tramos.tramo(fila, c.x() + dentro, c.x() + fuera);
+  }
 }
 
 }  // namespace quim

@@ -155,19 +155,27 @@ class TestFormasSuperficie : public QObject {
     QVERIFY(pintados(im) < 2 * std::numbers::pi * 40 * 1.3);
   }
 
-  // Ring and disc agree: a ring drawn over its own disc changes only the band round the edge.
+  // Ring and disc agree: a ring drawn over its own disc adds only the outer half of its band,
+  // for a circle (drawn from its equation) and an ellipse (drawn as a polygon) alike.
+  void anilloSobreDisco_data() {
+    QTest::addColumn<QRectF>("caja");
+    QTest::newRow("círculo") << QRectF(10, 10, 60, 60);
+    QTest::newRow("elipse") << QRectF(10, 10, 60, 40);
+  }
   void anilloSobreDisco() {
+    QFETCH(QRectF, caja);
     QImage im = lienzo(80, 80);
     SuperficieImagen s(im, im.rect());
-    const QRectF caja(10, 10, 60, 56);
     s.rellenarElipse(caja, kTinta);
     const int disco = pintados(im);
     s.trazarElipse(caja, 4, kTinta);
-    const int ambos = pintados(im);
-    // Half the band lies outside the disc: π((a + 2)(b + 2) − ab) for a 4-pixel pen.
-    const double fuera = std::numbers::pi * (2 * 30 + 2 * 28 + 4);
-    QVERIFY(ambos - disco > 0.95 * fuera && ambos - disco < 1.05 * fuera);
-    QVERIFY(pintado(im, 10, 38) && !pintado(im, 7, 38) && pintado(im, 8, 38));
+    const double a = caja.width() / 2, b = caja.height() / 2;
+    const double fuera = std::numbers::pi * ((a + 2) * (b + 2) - a * b);
+    const int banda = pintados(im) - disco;
+    QVERIFY2(banda > 0.95 * fuera && banda < 1.05 * fuera, qPrintable(QString::number(banda)));
+    const int y = int(caja.center().y());
+    QVERIFY(pintado(im, 8, y) && !pintado(im, 7, y));
+    QVERIFY(pintado(im, 71, y) && !pintado(im, 72, y));
   }
 
   // A thick pen that turns back on itself, and a closed path of thick strokes, leave no specks:
