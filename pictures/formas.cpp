@@ -44,11 +44,12 @@ std::optional<Trazo> pluma(const Reproduccion& p) {
                (pl.estilo & PS_STYLE_MASK) == PS_INSIDEFRAME};
 }
 
-// The selected brush's colour, if it fills. A hatched brush, which no picture holds, fills solid
-// in its colour; pattern brushes carry no colour in this record and fill nothing.
+// The selected brush's colour, if it fills. Only solid brushes fill: hatched brushes, which no
+// picture holds, are mostly background between thin lines, so their fill is skipped rather than
+// painted solid over what lies beneath; pattern brushes carry no colour in this record.
 std::optional<QRgb> pincel(const Reproduccion& p) {
   const Pincel& pi = p.estado.pincel;
-  if (pi.estilo != BS_SOLID && pi.estilo != BS_HATCHED) return std::nullopt;
+  if (pi.estilo != BS_SOLID) return std::nullopt;
   return tinta(p.estado.rop2, pi.color);
 }
 
@@ -201,9 +202,7 @@ void patBlt(Reproduccion& p, const Registro& r) {
   switch (operacion) {
     case PATCOPY: {
       const Pincel& pi = p.estado.pincel;
-      if (pi.estilo == BS_SOLID || pi.estilo == BS_HATCHED) {
-        p.superficie.rellenarRectangulo(k, pi.color);
-      }
+      if (pi.estilo == BS_SOLID) p.superficie.rellenarRectangulo(k, pi.color);
       break;
     }
     case BLACKNESS:

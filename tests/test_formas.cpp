@@ -398,11 +398,13 @@ class TestFormas : public QObject {
     crudo(META_PATBLT, {0x0009, 0x005A, 10, 10, 0, 0});    // PATINVERT: skipped
     crudo(META_ELLIPSE, {50, 50, 50, 50});                 // no size
     crudo(META_RECTANGLE, {10, 10, 90, 90});               // upside down
+    l.pincel(BS_SOLID, kBlanco);
+    l.patBlt(70, 70, 30, 30);
     l.pluma(PS_SOLID, 6, kNegro);
-    l.pincel(BS_HATCHED, kRojo);  // filled solid
+    l.pincel(BS_HATCHED, kRojo);  // fills nothing; the outline still shows
     l.rectangulo(80, 80, 95, 95);
     const QImage im = l.dibujar({100, 100});
-    QVERIFY(es(im, 88, 88, kRojo));
+    QVERIFY(es(im, 88, 88, kBlanco) && es(im, 80, 88, kNegro));
   }
 };
 
