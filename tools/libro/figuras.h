@@ -1,0 +1,31 @@
+// The figures of the pages, one function per figure, gathered in one table by page.
+#pragma once
+
+#include <vector>
+
+#include "diapositiva.h"
+
+namespace quim::libro {
+
+// When a figure is drawn among the slide's words.
+enum class Orden {
+  TrasTexto,  // after the title and the lines, before the labels and the mark
+  TrasMarca,  // last of all, over the mark (pages 48, 56, 81)
+};
+
+struct Figura {
+  int pagina;
+  void (*dibujar)(Diapositiva&);
+  Orden orden = Orden::TrasTexto;
+};
+
+// Each family gives its own table.
+std::vector<Figura> figurasAmbiguas();
+std::vector<Figura> figurasMuare();
+std::vector<Figura> figurasTriangulo();
+std::vector<Figura> figurasImagen();
+std::vector<Figura> figurasVarias();
+
+const Figura* figuraDePagina(int pagina);
+
+}  // namespace quim::libro

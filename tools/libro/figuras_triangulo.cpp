@@ -1,0 +1,7 @@
+#include "figuras.h"
+
+namespace quim::libro {
+
+std::vector<Figura> figurasTriangulo() { return {}; }
+
+}  // namespace quim::libro

@@ -1,0 +1,7 @@
+#include "figuras.h"
+
+namespace quim::libro {
+
+std::vector<Figura> figurasVarias() { return {}; }
+
+}  // namespace quim::libro

@@ -1,0 +1,40 @@
+// Words of the fifth section, "Trama en muaré" (pages 87 to 89). The lines of page 87 are long:
+// its window background shows the same slide larger, and their ends stand out past the box.
+#include "pagina.h"
+
+namespace quim::libro {
+
+namespace {
+constexpr Tinta N = Tinta::Negro, A = Tinta::Azul, P = Tinta::Pizarra;
+}
+
+const std::vector<TextoPagina>& textosMuare() {
+  static const std::vector<TextoPagina> t = {
+      {87,
+       {{250, 816,
+         {{"Muaré viene del francés _moiré_, una seda con aguas que parecen moverse.", P},
+          {"Dos tramas superpuestas hacen nacer bandas anchas que no están en", N},
+          {"ninguna de ellas: lo ves en camisas de rayas en la tele o en dos visillos.", N}}},
+        {600, 2300,
+         {{"*Prueba:* pon un peine delante de otro y muévelo despacio:", A},
+          {"las bandas corren mucho más deprisa que el peine.", N}}}}},
+      {88,
+       {{250, 816,
+         {{"Cada estrella son doce rectas cruzadas en su centro.", N},
+          {"Sola no tiene nada de especial; dos, algo separadas,", N},
+          {"hacen nacer pétalos y rayos que nadie ha dibujado.", A},
+          {"Cuanto más se alejan los centros, más franjas aparecen.", N}}}}},
+      {89,
+       {{250, 816,
+         {{"Una familia de anillos sola, arriba a la izquierda, y", N},
+          {"cuatro parejas cada vez más separadas. Juntas dibujan", N},
+          {"hipérbolas y elipses, como las olas de dos piedras en un", A},
+          {"estanque. Thomas Young dibujó esa figura hacia 1807", P},
+          {"para explicar que la luz es una onda.", P}}}},
+       {},
+       Marca::Ninguna},
+  };
+  return t;
+}
+
+}  // namespace quim::libro
