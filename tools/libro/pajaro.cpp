@@ -18,41 +18,43 @@ const std::vector<uint32_t> kTabla16 = {
     0xFF008080, 0xFFC0C0C0, 0xFF808080, kPizarraOscura, kAmarilloPalido, 0xFFFFFF00,
     0xFF0000FF, 0xFFFF00FF, 0xFF00FFFF, 0xFFFFFFFF};
 
-// The silhouette in a 204 x 141 field, seen from below: body along x, wings spread up and down.
-QPainterPath silueta() {
-  QPainterPath p;
-  // Neck and head to the left: a long thin neck ending in a small head with a short bill.
-  QPainterPath cuello;
-  cuello.moveTo(112, 63);
-  cuello.cubicTo(80, 64, 50, 66, 26, 66);
-  cuello.cubicTo(18, 63, 10, 64, 4, 70);  // bill
-  cuello.cubicTo(10, 76, 18, 78, 26, 75);
-  cuello.cubicTo(50, 75, 80, 77, 112, 79);
-  cuello.closeSubpath();
-  p.addPath(cuello);
-  // Body, widest where the wings join.
-  p.addEllipse(QRectF(80, 56, 88, 29));
-  // Short tail to the right, fanned and squared off: the hawk's head when it flies right.
-  QPainterPath cola;
-  cola.moveTo(150, 60);
-  cola.cubicTo(170, 58, 186, 56, 196, 60);
-  cola.cubicTo(200, 66, 200, 75, 196, 81);
-  cola.cubicTo(186, 85, 170, 83, 150, 81);
-  cola.closeSubpath();
-  p.addPath(cola);
-  // Wings: broad at the root, pointed and slightly swept at the tips.
+// The silhouette in a 204 x 141 field, seen from below: body along x, wings spread up and
+// down. The long end (neck and head) is to the left, the short fanned end to the right, and the
+// wings stand a little right of the middle, so that either end can lead.
+constexpr double kEje = 70.5;
+const QPointF kAla[4] = {{96, 62}, {114, 3}, {130, 3}, {154, 62}};
+
+// Each piece is a closed outline of its own; they are painted one over another.
+std::vector<QPainterPath> silueta() {
+  std::vector<QPainterPath> piezas;
+  auto poligono = [&](std::initializer_list<QPointF> q) {
+    QPainterPath p;
+    p.addPolygon(QPolygonF(q));
+    p.closeSubpath();
+    piezas.push_back(p);
+  };
+  auto elipse = [&](QPointF c, double rx, double ry) {
+    QPainterPath p;
+    p.addEllipse(c, rx, ry);
+    piezas.push_back(p);
+  };
+  elipse({18, kEje}, 13, 8.5);                                          // head
+  poligono({{2, kEje}, {10, kEje - 4.5}, {10, kEje + 4.5}});            // bill
+  poligono({{18, kEje - 5.5}, {88, kEje - 9}, {88, kEje + 9}, {18, kEje + 5.5}});  // neck
+  elipse({120, kEje}, 44, 16);                                          // body
+  poligono({{148, kEje - 11}, {186, kEje - 15}, {186, kEje + 15}, {148, kEje + 11}});  // tail
+  elipse({186, kEje}, 9, 15);
   for (int lado : {-1, 1}) {
+    auto P = [&](double x, double y) { return QPointF(x, kEje + lado * (kEje - y)); };
     QPainterPath ala;
-    const double y0 = 70.5;
-    auto Y = [&](double d) { return y0 + lado * d; };
-    ala.moveTo(104, Y(8));
-    ala.cubicTo(112, Y(30), 118, Y(52), 126, Y(68));  // leading edge to the tip
-    ala.cubicTo(134, Y(60), 142, Y(40), 150, Y(24));  // trailing edge, notched feathers
-    ala.cubicTo(152, Y(16), 152, Y(10), 150, Y(8));
+    ala.moveTo(P(92, 62));
+    ala.cubicTo(P(100, 40), P(106, 16), P(112, 4));   // leading edge, bowed forward
+    ala.cubicTo(P(115, 0), P(124, 0), P(128, 3));     // rounded tip
+    ala.cubicTo(P(134, 22), P(150, 44), P(160, 62));  // trailing edge
     ala.closeSubpath();
-    p.addPath(ala);
+    piezas.push_back(ala);
   }
-  return p.simplified();
+  return piezas;
 }
 
 }  // namespace
@@ -65,7 +67,7 @@ QImage imagenPajaro() {
     q.setRenderHint(QPainter::Antialiasing, false);
     q.setPen(Qt::NoPen);
     q.setBrush(QColor(kPizarraOscura));
-    q.drawPath(silueta());
+    for (const QPainterPath& p : silueta()) q.drawPath(p);
   }
   // A pale fringe along the top of the silhouette, outside the mask: it tints what lies
   // beneath by AND, as a soft edge.
@@ -97,36 +99,39 @@ std::vector<uint8_t> lamPajaro() {
 
 void pajaroVectorial(Diapositiva& d) {
   // Upper right of the slide, right of the flight buttons and above the flights: the same
-  // silhouette built of discs (neck, head, body, tail) and bars (wings), and carved by white.
-  const int ox = 4380, oy = 420;  // the field's corner
-  const double k = 5.6;          // slide units per pixel of the bitmap's field
+  // silhouette built of discs (head, neck, body, tail) and bars (wings, neck, tail), then
+  // carved by white polygons into pointed wings, a bill and a rounded tail.
+  const int ox = 4420, oy = 520;  // the field's corner
+  const double k = 5.4;          // slide units per pixel of the bitmap's field
   auto X = [&](double x) { return static_cast<int>(ox + x * k); };
-  auto Yy = [&](double y) { return static_cast<int>(oy + y * k); };
+  auto Y = [&](double y) { return static_cast<int>(oy + y * k); };
   d.plumaNula();
   d.pincel(0, {0, 0, 0, 0});
-  // 20 discs: head, neck, body and tail.
   struct Disco {
-    double x, y, r;
+    double x, r;
   };
-  const Disco discos[20] = {{12, 70.5, 6},  {20, 70.5, 5},   {30, 70.5, 5},  {40, 70.5, 5},
-                            {50, 70.5, 5},  {60, 70.5, 5.5}, {70, 70.5, 6},  {80, 70.5, 7},
-                            {92, 70.5, 10}, {104, 70.5, 13}, {116, 70.5, 14}, {128, 70.5, 14},
-                            {140, 70.5, 13}, {152, 70.5, 11}, {162, 70.5, 11}, {172, 70.5, 11},
-                            {182, 70.5, 10.5}, {190, 70.5, 10}, {6, 70.5, 3.5}, {196, 70.5, 8}};
-  for (const Disco& c : discos) d.elipse(X(c.x - c.r), Yy(c.y - c.r), X(c.x + c.r), Yy(c.y + c.r));
-  // 4 bars: the wings, root and outer part, above and below.
-  d.patblt(X(104), Yy(2), X(152) - X(104), Yy(60) - Yy(2));
-  d.patblt(X(104), Yy(81), X(152) - X(104), Yy(139) - Yy(81));
-  d.patblt(X(98), Yy(56), X(158) - X(98), Yy(85) - Yy(56));
-  d.patblt(X(193), Yy(60), X(199) - X(193), Yy(81) - Yy(60));
-  // 8 white polygons carve the bars into swept, pointed wings and a squared tail.
+  const Disco discos[20] = {{17, 8},   {11, 6},   {26, 6.5}, {36, 6.5}, {46, 7},
+                            {56, 7},   {66, 7.5}, {76, 8},   {86, 9},   {96, 12},
+                            {108, 14}, {120, 14.5}, {132, 14}, {142, 13}, {152, 11.5},
+                            {162, 11.5}, {172, 12}, {182, 12.5}, {190, 13}, {2 + 4, 3}};
+  for (const Disco& c : discos)
+    d.elipse(X(c.x - c.r), Y(kEje - c.r), X(c.x + c.r), Y(kEje + c.r));
+  const double alaIz = kAla[0].x(), alaDe = kAla[3].x(), punta = kAla[1].y();
+  d.patblt(X(alaIz), Y(punta), X(alaDe) - X(alaIz), Y(kEje) - Y(punta));             // wing above
+  d.patblt(X(alaIz), Y(kEje), X(alaDe) - X(alaIz), Y(2 * kEje - punta) - Y(kEje));   // wing below
+  d.patblt(X(20), Y(kEje - 6), X(90) - X(20), Y(kEje + 6) - Y(kEje - 6));            // neck
+  d.patblt(X(150), Y(kEje - 11), X(190) - X(150), Y(kEje + 11) - Y(kEje - 11));      // tail
   d.pincel(0, {255, 255, 255, 0});
   for (int lado : {-1, 1}) {
-    auto P = [&](double x, double dy) { return QPoint(X(x), Yy(70.5 + lado * dy)); };
-    d.poligono({P(100, 9), P(100, 70), P(125, 70), P(112, 30), P(104, 9)});   // ahead of the wing
-    d.poligono({P(127, 70), P(156, 70), P(156, 20), P(150, 24), P(140, 45)}); // behind it
-    d.poligono({P(150, 8), P(156, 8), P(156, 24), P(150, 24)});                // the root's edge
-    d.poligono({P(199, 11), P(204, 11), P(204, 0), P(190, 0)});                // tail corner
+    auto P = [&](double x, double y) { return QPoint(X(x), Y(kEje + lado * (kEje - y))); };
+    // Ahead of and behind each wing: the bar's corners cut away down to the body.
+    d.poligono({P(alaIz - 1, punta - 1), P(kAla[1].x(), punta - 1), P(alaIz, kAla[0].y()),
+                P(alaIz - 1, kAla[0].y())});
+    d.poligono({P(kAla[2].x(), punta - 1), P(alaDe + 1, punta - 1), P(alaDe + 1, kAla[3].y()),
+                P(alaDe, kAla[3].y())});
+    // The bill's flanks, and the tail's corners rounded off.
+    d.poligono({P(0, kEje - 9), P(11, kEje - 9), P(10, kEje - 4), P(2, kEje - 0.8), P(0, kEje - 0.8)});
+    d.poligono({P(196, kEje - 14), P(204, kEje - 14), P(204, kEje - 4), P(199, kEje - 4)});
   }
 }
 
