@@ -4,68 +4,102 @@
 
 namespace quim::libro {
 
+namespace {
+size_t caracteres(std::string_view utf8) {
+  size_t n = 0;
+  for (char c : utf8) n += (c & 0xC0) != 0x80;
+  return n;
+}
+}  // namespace
+
 Color colorDe(Tinta t) {
   switch (t) {
-    case Tinta::Negro: return kNegro;
-    case Tinta::Azul: return kAzul;
-    case Tinta::Pizarra: return kPizarra;
-    case Tinta::Marino: return kMarino;
-    case Tinta::Rojo: return kRojo;
+    case Tinta::Negro:
+      return colores::negro;
+    case Tinta::Azul:
+      return colores::azul;
+    case Tinta::Pizarra:
+      return colores::azulPizarra;
+    case Tinta::Marino:
+      return colores::marino;
+    case Tinta::Rojo:
+      return colores::rojo;
   }
-  return kNegro;
+  return colores::negro;
 }
 
-Estilo estiloDe(Letra l) {
+Letra letraDe(TipoRotulo l) {
   switch (l) {
-    case Letra::Arial12: return kArial12;
-    case Letra::Arial11: return kArial11;
-    case Letra::Arial10: return kArial10;
-    case Letra::Arial20Negrita: return {Cara::Arial, 160, true, false};
-    case Letra::Times16: return kTexto;
-    case Letra::Times16Negrita: return {Cara::Times, 128, true, false};
-    case Letra::Times18Negrita: return {Cara::Times, 144, true, false};
-    case Letra::Times20Negrita: return {Cara::Times, 160, true, false};
-    case Letra::Times24Negrita: return {Cara::Times, 192, true, false};
+    case TipoRotulo::Arial12:
+      return letras::etiqueta;
+    case TipoRotulo::Arial11:
+      return letras::subindice;
+    case TipoRotulo::Arial10:
+      return letras::etiquetaPequena;
+    case TipoRotulo::Arial20Negrita:
+      return letras::etiquetaGrande;
+    case TipoRotulo::Times16:
+      return letras::explicacion;
+    case TipoRotulo::Times16Negrita:
+      return letras::explicacionNegrita;
+    case TipoRotulo::Times18Negrita:
+      return {Cara::TimesNewRoman, 18, true, false};
+    case TipoRotulo::Times20Negrita:
+      return {Cara::TimesNewRoman, 20, true, false};
+    case TipoRotulo::Times24Negrita:
+      return {Cara::TimesNewRoman, 24, true, false};
   }
-  return kArial12;
+  return letras::etiqueta;
 }
 
 void titulo(Diapositiva& d, const TextoPagina& t) {
-  const int pagina = t.pagina;
-  const bool bajo = pagina >= 13 && pagina <= 16 && t.titulo.empty();
-  const int x0 = bajo ? 346 : 250, y0 = bajo ? 576 : 480;
-  std::vector<TramoTitulo> tramos = t.titulo;
-  if (tramos.empty()) tramos.push_back({seccionDePagina(pagina), x0});
-  // Far shadow, near shadow, then the red letters on top.
+  const bool bajo = t.pagina >= 13 && t.pagina <= 16 && t.titulo.empty();
+  if (t.titulo.empty()) {
+    d.titulo(seccionDePagina(t.pagina), bajo ? P(346, 576) : P(250, 480));
+    return;
+  }
+  // A title of several runs: each copy of the shadow holds all of them.
   const struct {
     int desvio;
     Color color;
-  } copias[] = {{16, kGris}, {12, kPlata}, {0, kRojo}};
+  } copias[] = {{16, colores::gris}, {12, colores::plata}, {0, colores::rojo}};
   for (const auto& c : copias)
-    for (const TramoTitulo& tr : tramos)
-      d.texto(tr.x + c.desvio, y0 + c.desvio, cp1252(tr.texto), kTitulo, c.color);
+    for (const TramoTitulo& tr : t.titulo)
+      d.texto(P(tr.x + c.desvio, 480 + c.desvio), tr.texto, letras::titulo, c.color);
 }
 
-int linea(Diapositiva& d, int x, int y, const Linea& l, Estilo base) {
+int linea(Diapositiva& d, int x, int y, const Linea& l, Letra base) {
   // Spans: _italic_, *bold*, ^navy^; each change of style or colour starts a run.
   const std::string s = l.texto;
-  Estilo e = base;
-  Color c = colorDe(l.tinta);
+  Letra e = base;
+  bool marino = false;
   std::string trozo;
   auto soltar = [&] {
-    if (!trozo.empty()) x = d.texto(x, y, cp1252(trozo), e, c);
+    // Runs of at most 64 characters, broken after a space so that none begins with one.
+    std::string_view resto = trozo;
+    while (!resto.empty()) {
+      size_t n = resto.size();
+      if (caracteres(resto) > 64) {
+        n = 0;
+        for (size_t i = 0, c = 0; i < resto.size() && c < 64; ++i) {
+          if ((resto[i] & 0xC0) != 0x80) ++c;
+          if (resto[i] == ' ') n = i + 1;
+        }
+      }
+      x = d.texto(P(x, y), resto.substr(0, n), e, marino ? colores::marino : colorDe(l.tinta));
+      resto.remove_prefix(n);
+    }
     trozo.clear();
   };
-  for (char ch : s) {
-    if (ch == '_') {
+  for (size_t i = 0; i < s.size(); ++i) {
+    const char ch = s[i];
+    if (ch == '_' || ch == '*' || ch == '^') {
+      // No run begins with a space: a space after a change stays with the run before it.
+      while (!trozo.empty() && i + 1 < s.size() && s[i + 1] == ' ') trozo += s[++i];
       soltar();
-      e.cursiva = !e.cursiva;
-    } else if (ch == '*') {
-      soltar();
-      e.negrita = !e.negrita;
-    } else if (ch == '^') {
-      soltar();
-      c = (c.r == kMarino.r && c.g == kMarino.g && c.b == kMarino.b) ? colorDe(l.tinta) : kMarino;
+      if (ch == '_') e.cursiva = !e.cursiva;
+      if (ch == '*') e.negrita = !e.negrita;
+      if (ch == '^') marino = !marino;
     } else {
       trozo += ch;
     }
@@ -86,18 +120,23 @@ void bloques(Diapositiva& d, const TextoPagina& t) {
 
 void rotulos(Diapositiva& d, const TextoPagina& t) {
   for (const Rotulo& r : t.rotulos)
-    d.texto(r.x, r.y, cp1252(r.texto), estiloDe(r.letra), colorDe(r.tinta));
+    d.texto(P(r.x, r.y), r.texto, letraDe(r.letra), colorDe(r.tinta));
 }
 
 void marca(Diapositiva& d, Marca m) {
-  int x = 4896, y = 4128;
   switch (m) {
-    case Marca::Ninguna: return;
-    case Marca::Abajo: break;
-    case Marca::MasAbajo: y = 4176; break;
-    case Marca::Izquierda: x = 250; break;
+    case Marca::Ninguna:
+      return;
+    case Marca::Abajo:
+      d.continua();
+      return;
+    case Marca::MasAbajo:
+      d.continua(P(4896, 4176));
+      return;
+    case Marca::Izquierda:
+      d.continua(P(250, 4128));
+      return;
   }
-  d.texto(x, y, cp1252("continúa"), kMarca, kNaranjaRojo);
 }
 
 }  // namespace quim::libro

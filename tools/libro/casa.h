@@ -1,5 +1,6 @@
-// The house style of the slides: the shadowed title, the lines of explanation with their styles
-// and colours, the labels and the continuation mark, drawn from a page's table entry.
+// The house style of the slides as this book fills it in: the title, the lines of explanation
+// with their spans of style and colour, the labels and the continuation mark, drawn from a
+// page's table entry with the lamina writer.
 #pragma once
 
 #include "diapositiva.h"
@@ -7,26 +8,22 @@
 
 namespace quim::libro {
 
-// Styles and colours of the house.
-inline const Estilo kTitulo{Cara::Times, 288, true, true};
-inline const Estilo kTexto{Cara::Times, 128, false, false};
-inline const Estilo kMarca{Cara::Times, 128, false, true};
-inline const Estilo kArial12{Cara::Arial, 96, false, false};
-inline const Estilo kArial11{Cara::Arial, 88, false, false};
-inline const Estilo kArial10{Cara::Arial, 80, false, false};
-inline const Estilo kSymbol12{Cara::Symbol, 96, false, false};
-constexpr Color kNegro{0, 0, 0}, kAzul{0, 0, 255}, kPizarra{51, 51, 204}, kMarino{0, 0, 102},
-    kRojo{255, 0, 0}, kGris{128, 128, 128}, kPlata{192, 192, 192}, kNaranjaRojo{255, 51, 0},
-    kBlanco{255, 255, 255};
-
 Color colorDe(Tinta t);
-Estilo estiloDe(Letra l);
+Letra letraDe(TipoRotulo l);
 
 void titulo(Diapositiva& d, const TextoPagina& t);
 // One line with its italic, bold and navy spans; returns where it ends.
-int linea(Diapositiva& d, int x, int y, const Linea& l, Estilo base = kTexto);
+int linea(Diapositiva& d, int x, int y, const Linea& l, Letra base = letras::explicacion);
 void bloques(Diapositiva& d, const TextoPagina& t);
 void rotulos(Diapositiva& d, const TextoPagina& t);
 void marca(Diapositiva& d, Marca m);
+
+inline Punto P(int x, int y) {
+  return {static_cast<int16_t>(x), static_cast<int16_t>(y)};
+}
+inline Caja C(int x, int y, int ancho, int alto) {
+  return {static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(ancho),
+          static_cast<int16_t>(alto)};
+}
 
 }  // namespace quim::libro

@@ -5,8 +5,8 @@ namespace quim::libro {
 const Figura* figuraDePagina(int pagina) {
   static const std::vector<Figura> todas = [] {
     std::vector<Figura> v;
-    for (auto familia : {figurasAmbiguas, figurasMuare, figurasTriangulo, figurasImagen,
-                         figurasVarias})
+    for (auto familia :
+         {figurasAmbiguas, figurasMuare, figurasTriangulo, figurasImagen, figurasVarias})
       for (const Figura& f : familia()) v.push_back(f);
     return v;
   }();

@@ -5,6 +5,8 @@
 
 namespace quim::libro {
 
-std::vector<Figura> figurasAmbiguas() { return {{6, pajaroVectorial}}; }
+std::vector<Figura> figurasAmbiguas() {
+  return {{6, pajaroVectorial}};
+}
 
 }  // namespace quim::libro

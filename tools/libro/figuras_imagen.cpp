@@ -2,6 +2,8 @@
 
 namespace quim::libro {
 
-std::vector<Figura> figurasImagen() { return {}; }
+std::vector<Figura> figurasImagen() {
+  return {};
+}
 
 }  // namespace quim::libro

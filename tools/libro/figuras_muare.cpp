@@ -2,6 +2,8 @@
 
 namespace quim::libro {
 
-std::vector<Figura> figurasMuare() { return {}; }
+std::vector<Figura> figurasMuare() {
+  return {};
+}
 
 }  // namespace quim::libro

@@ -2,6 +2,8 @@
 
 namespace quim::libro {
 
-std::vector<Figura> figurasTriangulo() { return {}; }
+std::vector<Figura> figurasTriangulo() {
+  return {};
+}
 
 }  // namespace quim::libro

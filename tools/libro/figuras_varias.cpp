@@ -2,6 +2,8 @@
 
 namespace quim::libro {
 
-std::vector<Figura> figurasVarias() { return {}; }
+std::vector<Figura> figurasVarias() {
+  return {};
+}
 
 }  // namespace quim::libro

@@ -12,21 +12,33 @@ namespace quim::libro {
 namespace {
 
 Marco marcoDePagina(int pagina) {
+  Marco m;
   switch (pagina) {
-    case 5: return {0, 48, 5768, 4328, 14420, 10820};
-    case 44: return {192, 172, 5219, 4023, 13047, 10057};
-    case 73: return {192, 172, 5158, 3764, 12895, 9410};
-    default: return {};
+    case 5:
+      m.origen = {0, 48};
+      break;
+    case 44:
+      m.origen = {192, 172};
+      m.extension = {5219, 4023};
+      m.cajaAncho = 13047;
+      m.cajaAlto = 10057;
+      m.rectanguloNulo = false;
+      break;
+    case 73:
+      m.origen = {192, 172};
+      m.extension = {5158, 3764};
+      m.rectanguloNulo = false;
+      break;
+    default:
+      break;
   }
+  m.formaLarga = pagina >= 106;
+  return m;
 }
 
-// A slide from its words and its figure. relleno: the byte behind the face names.
-std::vector<uint8_t> diapositiva(const TextoPagina& t, const Marco& m, bool larga, uint8_t relleno,
-                                 bool conFigura) {
-  Diapositiva d(m, larga);
-  d.setRelleno(relleno);
-  // Pages with a frame of their own cover no whole slide with a rectangle.
-  if (m.ancho == 5768) d.fondoInvisible();
+// A slide from its words and its figure.
+std::vector<uint8_t> diapositiva(const TextoPagina& t, const Marco& m, bool conFigura) {
+  Diapositiva d(m);
   titulo(d, t);
   bloques(d, t);
   const Figura* f = conFigura ? figuraDePagina(t.pagina) : nullptr;
@@ -34,7 +46,23 @@ std::vector<uint8_t> diapositiva(const TextoPagina& t, const Marco& m, bool larg
   rotulos(d, t);
   marca(d, t.marca);
   if (f && f->orden == Orden::TrasMarca) f->dibujar(d);
-  return d.terminar();
+  return d.bytes();
+}
+
+// The byte that ends each face-name field, behind the name's zero: it carries no meaning, and
+// the window background of page 87 differs from the page picture only there.
+void marcarCaras(std::vector<uint8_t>& b, uint8_t valor) {
+  size_t i = 40;
+  while (i + 6 <= b.size()) {
+    const uint32_t tam = b[i] | b[i + 1] << 8 | b[i + 2] << 16 | uint32_t(b[i + 3]) << 24;
+    const uint16_t f = static_cast<uint16_t>(b[i + 4] | b[i + 5] << 8);
+    if (tam < 3) break;
+    if (f == static_cast<uint16_t>(Funcion::META_CREATEFONTINDIRECT) && b[i + 6 + 18] != 0) {
+      const size_t fin = i + tam * 2;  // the field runs to the record's end
+      if (b[fin - 2] == 0) b[fin - 1] = valor;
+    }
+    i += size_t(tam) * 2;
+  }
 }
 
 std::string nombrePagina(int p) {
@@ -60,11 +88,14 @@ std::vector<std::string> nombresDeLaminas() {
 
 std::vector<uint8_t> hacerLamina(const std::string& nombre) {
   if (nombre == "lamu006-figuraiz.wmf" || nombre == "lamu006-figurader.wmf") return lamPajaro();
-  if (nombre == "lamu087.wmf") return diapositiva(textoPagina(87), {}, false, 0x20, true);
-  if (nombre == "lamu090.wmf") return diapositiva(textoFondo090(), {}, false, 0, false);
+  if (nombre == "lamu087.wmf") {
+    std::vector<uint8_t> b = diapositiva(textoPagina(87), {}, true);
+    marcarCaras(b, 0x20);
+    return b;
+  }
+  if (nombre == "lamu090.wmf") return diapositiva(textoFondo090(), {}, false);
   for (int p = 1; p <= 107; ++p)
-    if (nombre == nombrePagina(p))
-      return diapositiva(textoPagina(p), marcoDePagina(p), p >= 106, 0, true);
+    if (nombre == nombrePagina(p)) return diapositiva(textoPagina(p), marcoDePagina(p), true);
   throw std::out_of_range("no hay lámina " + nombre);
 }
 

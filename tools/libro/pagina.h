@@ -24,13 +24,22 @@ struct Bloque {
 };
 
 // Face and size of a label, in logical units (8 to the point).
-enum class Letra { Arial12, Arial11, Arial10, Arial20Negrita, Times16, Times16Negrita,
-                   Times18Negrita, Times20Negrita, Times24Negrita };
+enum class TipoRotulo {
+  Arial12,
+  Arial11,
+  Arial10,
+  Arial20Negrita,
+  Times16,
+  Times16Negrita,
+  Times18Negrita,
+  Times20Negrita,
+  Times24Negrita
+};
 
 struct Rotulo {
   const char* texto;
   int x, y;  // baseline start
-  Letra letra = Letra::Arial12;
+  TipoRotulo letra = TipoRotulo::Arial12;
   Tinta tinta = Tinta::Negro;
 };
 

@@ -13,16 +13,16 @@ constexpr QRgb kPizarraOscura = qRgb(40, 56, 72);
 constexpr QRgb kAmarilloPalido = qRgb(255, 255, 204);
 
 // Sixteen colours, the bird's own slate among them.
-const std::vector<uint32_t> kTabla16 = {
-    0xFF000000, 0xFF800000, 0xFF008000, 0xFF808000, 0xFF000080, 0xFF800080,
-    0xFF008080, 0xFFC0C0C0, 0xFF808080, kPizarraOscura, kAmarilloPalido, 0xFFFFFF00,
-    0xFF0000FF, 0xFFFF00FF, 0xFF00FFFF, 0xFFFFFFFF};
+const std::vector<uint32_t> kTabla16 = {0xFF000000, 0xFF800000,     0xFF008000,      0xFF808000,
+                                        0xFF000080, 0xFF800080,     0xFF008080,      0xFFC0C0C0,
+                                        0xFF808080, kPizarraOscura, kAmarilloPalido, 0xFFFFFF00,
+                                        0xFF0000FF, 0xFFFF00FF,     0xFF00FFFF,      0xFFFFFFFF};
 
 // The silhouette in a 204 x 141 field, seen from below: body along x, wings spread up and
 // down. The long end (neck and head) is to the left, the short fanned end to the right, and the
 // wings stand a little right of the middle, so that either end can lead.
 constexpr double kEje = 70.5;
-const QPointF kAla[4] = {{96, 62}, {114, 3}, {130, 3}, {154, 62}};
+const QPointF kAla[4] = {{92, 62}, {112, 3}, {128, 3}, {160, 62}};  // wing root and tip
 
 // Each piece is a closed outline of its own; they are painted one over another.
 std::vector<QPainterPath> silueta() {
@@ -38,10 +38,10 @@ std::vector<QPainterPath> silueta() {
     p.addEllipse(c, rx, ry);
     piezas.push_back(p);
   };
-  elipse({18, kEje}, 13, 8.5);                                          // head
-  poligono({{2, kEje}, {10, kEje - 4.5}, {10, kEje + 4.5}});            // bill
-  poligono({{18, kEje - 5.5}, {88, kEje - 9}, {88, kEje + 9}, {18, kEje + 5.5}});  // neck
-  elipse({120, kEje}, 44, 16);                                          // body
+  elipse({18, kEje}, 13, 8.5);                                                         // head
+  poligono({{2, kEje}, {10, kEje - 4.5}, {10, kEje + 4.5}});                           // bill
+  poligono({{18, kEje - 5.5}, {88, kEje - 9}, {88, kEje + 9}, {18, kEje + 5.5}});      // neck
+  elipse({120, kEje}, 44, 16);                                                         // body
   poligono({{148, kEje - 11}, {186, kEje - 15}, {186, kEje + 15}, {148, kEje + 11}});  // tail
   elipse({186, kEje}, 9, 15);
   for (int lado : {-1, 1}) {
@@ -83,18 +83,24 @@ QImage imagenPajaro() {
   return img;
 }
 
-std::vector<uint8_t> lamPajaro() {
-  const QImage img = imagenPajaro();
+QImage mascaraPajaro() {
   // The mask shows the slate alone; the pale fringe stays outside it.
-  QImage solo = img.copy();
-  for (int y = 0; y < solo.height(); ++y)
-    for (int x = 0; x < solo.width(); ++x)
-      if (solo.pixel(x, y) != kPizarraOscura) solo.setPixel(x, y, 0xFFFFFFFF);
-  Diapositiva d({2880, 2100, 2160, 1492, 5400, 3730});
-  d.plumaNula();
-  d.pincelNulo();
-  d.mascara(mascaraDe(solo), dibDe(img, 4, kTabla16), 2880, 2100, 2160, 1492);
-  return d.terminar();
+  const QImage img = imagenPajaro();
+  QImage m(img.size(), QImage::Format_RGB32);
+  for (int y = 0; y < m.height(); ++y)
+    for (int x = 0; x < m.width(); ++x)
+      m.setPixel(x, y, img.pixel(x, y) == kPizarraOscura ? 0xFFFFFFFF : 0xFF000000);
+  return m;
+}
+
+std::vector<uint8_t> lamPajaro() {
+  Marco m;
+  m.origen = {2880, 2100};
+  m.extension = {2160, 1492};
+  m.rectanguloNulo = false;
+  Diapositiva d(m);
+  d.mascara(mascaraPajaro(), imagenPajaro(), {2880, 2100, 2160, 1492}, 4);
+  return d.bytes();
 }
 
 void pajaroVectorial(Diapositiva& d) {
@@ -102,36 +108,39 @@ void pajaroVectorial(Diapositiva& d) {
   // silhouette built of discs (head, neck, body, tail) and bars (wings, neck, tail), then
   // carved by white polygons into pointed wings, a bill and a rounded tail.
   const int ox = 4420, oy = 520;  // the field's corner
-  const double k = 5.4;          // slide units per pixel of the bitmap's field
+  const double k = 5.4;           // slide units per pixel of the bitmap's field
   auto X = [&](double x) { return static_cast<int>(ox + x * k); };
   auto Y = [&](double y) { return static_cast<int>(oy + y * k); };
-  d.plumaNula();
-  d.pincel(0, {0, 0, 0, 0});
+  d.pluma(plumaNula);
+  d.pincel({BS_SOLID, colores::negro});
   struct Disco {
     double x, r;
   };
-  const Disco discos[20] = {{17, 8},   {11, 6},   {26, 6.5}, {36, 6.5}, {46, 7},
-                            {56, 7},   {66, 7.5}, {76, 8},   {86, 9},   {96, 12},
-                            {108, 14}, {120, 14.5}, {132, 14}, {142, 13}, {152, 11.5},
-                            {162, 11.5}, {172, 12}, {182, 12.5}, {190, 13}, {2 + 4, 3}};
+  const Disco discos[20] = {{17, 8},     {11, 6},     {26, 6.5},   {36, 6.5}, {46, 7},
+                            {56, 7},     {66, 7.5},   {76, 8},     {86, 9},   {96, 12},
+                            {108, 14},   {120, 14.5}, {132, 14},   {142, 13}, {152, 11.5},
+                            {162, 11.5}, {172, 12},   {182, 12.5}, {190, 13}, {2 + 4, 3}};
   for (const Disco& c : discos)
-    d.elipse(X(c.x - c.r), Y(kEje - c.r), X(c.x + c.r), Y(kEje + c.r));
+    d.elipse(
+        C(X(c.x - c.r), Y(kEje - c.r), X(c.x + c.r) - X(c.x - c.r), Y(kEje + c.r) - Y(kEje - c.r)));
   const double alaIz = kAla[0].x(), alaDe = kAla[3].x(), punta = kAla[1].y();
-  d.patblt(X(alaIz), Y(punta), X(alaDe) - X(alaIz), Y(kEje) - Y(punta));             // wing above
-  d.patblt(X(alaIz), Y(kEje), X(alaDe) - X(alaIz), Y(2 * kEje - punta) - Y(kEje));   // wing below
-  d.patblt(X(20), Y(kEje - 6), X(90) - X(20), Y(kEje + 6) - Y(kEje - 6));            // neck
-  d.patblt(X(150), Y(kEje - 11), X(190) - X(150), Y(kEje + 11) - Y(kEje - 11));      // tail
-  d.pincel(0, {255, 255, 255, 0});
+  d.rellenar(C(X(alaIz), Y(punta), X(alaDe) - X(alaIz), Y(kEje) - Y(punta)));  // wing above
+  d.rellenar(
+      C(X(alaIz), Y(kEje), X(alaDe) - X(alaIz), Y(2 * kEje - punta) - Y(kEje)));      // wing below
+  d.rellenar(C(X(20), Y(kEje - 6), X(90) - X(20), Y(kEje + 6) - Y(kEje - 6)));        // neck
+  d.rellenar(C(X(150), Y(kEje - 11), X(190) - X(150), Y(kEje + 11) - Y(kEje - 11)));  // tail
+  d.pincel({BS_SOLID, colores::blanco});
   for (int lado : {-1, 1}) {
-    auto P = [&](double x, double y) { return QPoint(X(x), Y(kEje + lado * (kEje - y))); };
+    auto Q = [&](double x, double y) { return P(X(x), Y(kEje + lado * (kEje - y))); };
     // Ahead of and behind each wing: the bar's corners cut away down to the body.
-    d.poligono({P(alaIz - 1, punta - 1), P(kAla[1].x(), punta - 1), P(alaIz, kAla[0].y()),
-                P(alaIz - 1, kAla[0].y())});
-    d.poligono({P(kAla[2].x(), punta - 1), P(alaDe + 1, punta - 1), P(alaDe + 1, kAla[3].y()),
-                P(alaDe, kAla[3].y())});
+    d.poligono({Q(alaIz - 1, punta - 1), Q(kAla[1].x(), punta - 1), Q(alaIz, kAla[0].y()),
+                Q(alaIz - 1, kAla[0].y())});
+    d.poligono({Q(kAla[2].x(), punta - 1), Q(alaDe + 1, punta - 1), Q(alaDe + 1, kAla[3].y()),
+                Q(alaDe, kAla[3].y())});
     // The bill's flanks, and the tail's corners rounded off.
-    d.poligono({P(0, kEje - 9), P(11, kEje - 9), P(10, kEje - 4), P(2, kEje - 0.8), P(0, kEje - 0.8)});
-    d.poligono({P(196, kEje - 14), P(204, kEje - 14), P(204, kEje - 4), P(199, kEje - 4)});
+    d.poligono(
+        {Q(0, kEje - 9), Q(11, kEje - 9), Q(10, kEje - 4), Q(2, kEje - 0.8), Q(0, kEje - 0.8)});
+    d.poligono({Q(196, kEje - 14), Q(204, kEje - 14), Q(204, kEje - 4), Q(199, kEje - 4)});
   }
 }
 

@@ -12,6 +12,8 @@ namespace quim::libro {
 
 // The bird picture of the two flight boxes: a masked pair of 204 x 141 pixels over its window.
 std::vector<uint8_t> lamPajaro();
+// The mask: white where the bird shows.
+QImage mascaraPajaro();
 // Its colour image, white around the silhouette.
 QImage imagenPajaro();
 // Page 6's static bird: discs and bars carved by white polygons.

@@ -33,7 +33,9 @@ const Seccion& seccion(int pagina) {
 
 }  // namespace
 
-const char* seccionDePagina(int pagina) { return seccion(pagina).titulo; }
+const char* seccionDePagina(int pagina) {
+  return seccion(pagina).titulo;
+}
 
 const TextoPagina& textoPagina(int pagina) {
   for (const TextoPagina& t : seccion(pagina).tabla())
