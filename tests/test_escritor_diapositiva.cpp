@@ -425,7 +425,8 @@ class TestEscritorDiapositiva : public QObject {
     QVERIFY_THROWS_EXCEPTION(std::logic_error,
                              d.mascara(imagenDePrueba(4, 4), imagenDePrueba(4, 4), {0, 0, 9, 9}));
     QVERIFY_THROWS_EXCEPTION(std::logic_error, d.poligono({{1, 1}}));
-    QVERIFY_THROWS_EXCEPTION(std::logic_error, d.texto({32000, 100}, std::string(100, 'W'),
+    // A line that leaves the frame is refused, not clipped.
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, d.texto({5000, 100}, "una línea demasiado larga",
                                                        letras::titulo, colores::negro));
     d.terminar();
     QVERIFY_THROWS_EXCEPTION(std::logic_error, d.continua());

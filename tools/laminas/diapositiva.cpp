@@ -152,6 +152,15 @@ int16_t Diapositiva::texto(Punto p, std::string_view texto, const Letra& letra, 
   const std::vector<uint8_t> bytes = codificarTexto(texto, letra);
   if (bytes.empty()) return p.x;
   const std::vector<int16_t> dx = avances(bytes, letra);
+  // Every run of the book lies inside its frame: a line that would not is a content error.
+  long fin = p.x;
+  for (int16_t d : dx) fin += d;
+  const long derecha = long(marco_.origen.x) + marco_.extension.x;
+  if (p.x < marco_.origen.x || fin > derecha) {
+    throw std::logic_error("la línea \"" + std::string(texto) + "\" va de x " +
+                           std::to_string(p.x) + " a " + std::to_string(fin) +
+                           " y se sale del marco (hasta " + std::to_string(derecha) + ")");
+  }
   fuente(letra);
   long x = p.x;
   for (size_t i = 0; i < bytes.size(); i += kMaximoPorRun) {
