@@ -180,15 +180,15 @@ class TestEscritorDiapositiva : public QObject {
   // advances are the player's own, rounded.
   void runsDeSesentaYCuatro() {
     Diapositiva d;
-    const std::string linea(150, 'm');
-    const int16_t fin = d.texto({300, 1000}, linea, letras::explicacion, colores::negro);
+    const std::string linea(150, 'i');
+    const int16_t fin = d.texto({300, 1000}, linea, letras::etiquetaPequena, colores::negro);
     auto m = leer(d.bytes());
     std::vector<const Registro*> runs;
     for (const Registro& r : m->registros) {
       if (es(r, F::META_EXTTEXTOUT)) runs.push_back(&r);
     }
     QCOMPARE(runs.size(), size_t(3));
-    const long dx = std::lround(avanceLogico(fuenteDe(letras::explicacion), 'm'));
+    const long dx = std::lround(avanceLogico(fuenteDe(letras::etiquetaPequena), 'i'));
     long x = 300;
     const uint16_t largos[] = {64, 64, 22};
     for (size_t k = 0; k < 3; ++k) {
@@ -200,7 +200,7 @@ class TestEscritorDiapositiva : public QObject {
       x += dx * largos[k];
     }
     QCOMPARE(long(fin), x);
-    QCOMPARE(d.ancho(linea, letras::explicacion), int16_t(x - 300));
+    QCOMPARE(d.ancho(linea, letras::etiquetaPequena), int16_t(x - 300));
   }
 
   void codificacion_data() {
