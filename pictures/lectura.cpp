@@ -98,6 +98,9 @@ Lectura leerMetarchivo(std::string archivo, std::vector<uint8_t> bytes) {
   }
   m->cabecera = leerCabeceraMetarchivo(b, h);
   const CabeceraMetarchivo& c = m->cabecera;
+  if (!m->colocable && ((c.Type != 1 && c.Type != 2) || c.HeaderSize != 9)) {
+    return fallo(nombre, 0, "", "no es un metarchivo: no empieza por una cabecera de metarchivo");
+  }
   if (c.HeaderSize < 9) {
     return fallo(nombre, h, "cabecera", "HeaderSize menor que 9 palabras");
   }
