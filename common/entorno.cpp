@@ -1,0 +1,188 @@
+#include "entorno.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QPixmap>
+#include <cstdio>
+
+#include "imagenico.h"
+#include "ventana.h"
+
+namespace quim {
+
+namespace {
+// Thrown by End inside a handler, so that no later step of the handler runs.
+struct FinPrograma {};
+}  // namespace
+
+Entorno& Entorno::instancia() {
+  static Entorno e;
+  return e;
+}
+
+void Entorno::registrar(const QString& nombre, Fabrica fabrica) {
+  fabricas_[nombre] = std::move(fabrica);
+}
+
+ObjetoVentana& Entorno::objeto(const QString& nombre) {
+  auto it = objetos_.find(nombre);
+  if (it != objetos_.end()) return *it->second;
+  auto f = fabricas_.find(nombre);
+  if (f == fabricas_.end())
+    throw ErrorVentana{kErrorVentanaDesconocida,
+                       QStringLiteral("No existe la ventana «%1».").arg(nombre)};
+  auto o = std::make_unique<ObjetoVentana>();
+  o->nombre = nombre;
+  o->fabrica = f->second;
+  return *objetos_.emplace(nombre, std::move(o)).first->second;
+}
+
+void Entorno::anotar(const QString& operacion, const QString& nombre) {
+  bitacora_.push_back({operacion, nombre, frente_});
+}
+
+void Entorno::Show(const QString& nombre) {
+  if (terminado_) return;
+  ObjetoVentana& o = objeto(nombre);
+  if (!o.abierta) {
+    auto v = std::make_unique<ventana>(o.fabrica(o), *this);
+    o.abierta = v.release();
+  }
+  frente_.removeAll(nombre);
+  frente_.push_back(nombre);
+  o.abierta->mostrar();
+  anotar(QStringLiteral("Show"), nombre);
+}
+
+void Entorno::descargar(ObjetoVentana& o) {
+  if (!o.abierta) return;
+  ventana* v = o.abierta;
+  o.abierta = nullptr;
+  frente_.removeAll(o.nombre);
+  // The window is gone from the screen and from the book at once; the widget itself is freed when
+  // the event that may be running inside it has returned.
+  v->descargar();
+  v->deleteLater();
+}
+
+void Entorno::Unload(const QString& nombre) {
+  if (terminado_) return;
+  descargar(objeto(nombre));
+  anotar(QStringLiteral("Unload"), nombre);
+}
+
+void Entorno::End(int codigo) {
+  if (terminado_) return;
+  for (auto& [nombre, o] : objetos_) descargar(*o);
+  terminado_ = true;
+  codigo_ = codigo;
+  anotar(QStringLiteral("End"), QString());
+  if (alTerminar)
+    alTerminar(codigo);
+  else
+    QCoreApplication::exit(codigo);
+  if (profundidad_ > 0) throw FinPrograma{};
+}
+
+void Entorno::informar(const ErrorVentana& e) {
+  const QString texto = QStringLiteral("Error %1: %2").arg(e.numero).arg(e.descripcion);
+  std::fprintf(stderr, "quimbaro: %s\n", texto.toLocal8Bit().constData());
+  bitacora_.push_back({QStringLiteral("Error"), texto, frente_});
+  informando_ = true;
+  if (alInformar)
+    alInformar(e.numero, e.descripcion);
+  else
+    QMessageBox::critical(nullptr, rotulo().trimmed(), texto);
+  informando_ = false;
+}
+
+void Entorno::despachar(const std::function<void()>& manejador) {
+  if (terminado_ || informando_ || !manejador) return;
+  ++profundidad_;
+  try {
+    manejador();
+  } catch (const FinPrograma&) {
+  } catch (const ErrorVentana& e) {
+    --profundidad_;
+    informar(e);
+    End(1);
+    return;
+  }
+  --profundidad_;
+  if (!terminado_ && frente_.isEmpty() && profundidad_ == 0) End(0);
+}
+
+void Entorno::cerrar(const QString& nombre) {
+  despachar([&] {
+    if (terminado_) return;
+    descargar(objeto(nombre));
+    anotar(QStringLiteral("Cerrar"), nombre);
+  });
+}
+
+ventana* Entorno::abierta(const QString& nombre) const {
+  auto it = objetos_.find(nombre);
+  return it == objetos_.end() ? nullptr : it->second->abierta;
+}
+
+QString Entorno::rutaRecurso(const QString& archivo) const {
+  return QDir(directorioRecursos).filePath(archivo);
+}
+
+const QIcon& Entorno::iconoventana() {
+  if (!icono_) {
+    QString motivo;
+    const QString ruta = rutaRecurso(QStringLiteral("iconoventana.ico"));
+    auto ico = leerIco(ruta, &motivo);
+    if (!ico)
+      throw ErrorVentana{kErrorArchivoFalta,
+                         QStringLiteral("No se puede cargar el icono %1: %2.").arg(ruta, motivo)};
+    icono_ = QIcon(QPixmap::fromImage(ico->imagen));
+  }
+  return *icono_;
+}
+
+const QCursor& Entorno::cursormano() {
+  if (!cursor_) {
+    QString motivo;
+    const QString ruta = rutaRecurso(QStringLiteral("cursormano.cur"));
+    auto cur = leerIco(ruta, &motivo);
+    if (!cur || !cur->cursor)
+      throw ErrorVentana{kErrorArchivoFalta,
+                         QStringLiteral("No se puede cargar el cursor %1: %2.")
+                             .arg(ruta, cur ? QStringLiteral("no es un cursor") : motivo)};
+    cursor_ = QCursor(QPixmap::fromImage(cur->imagen), cur->caliente.x(), cur->caliente.y());
+  }
+  return *cursor_;
+}
+
+void Entorno::reiniciar() {
+  for (auto& [nombre, o] : objetos_) descargar(*o);
+  objetos_.clear();
+  frente_.clear();
+  bitacora_.clear();
+  terminado_ = false;
+  informando_ = false;
+  codigo_ = 0;
+  profundidad_ = 0;
+  icono_.reset();
+  cursor_.reset();
+}
+
+void Show(const QString& nombre) {
+  Entorno::instancia().Show(nombre);
+}
+void Unload(const QString& nombre) {
+  Entorno::instancia().Unload(nombre);
+}
+void End() {
+  Entorno::instancia().End(0);
+}
+
+void navegar(const QString& actual, const QString& destino) {
+  Unload(actual);
+  Show(destino);
+}
+
+}  // namespace quim

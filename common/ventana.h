@@ -1,0 +1,58 @@
+// The window type of every window of the book: built from its stored layout at Show, destroyed
+// with its controls at Unload.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <map>
+#include <memory>
+
+#include "disposicion.h"
+
+namespace quim {
+
+class Entorno;
+class PictureBox;
+class Temporizador;
+struct Metarchivo;
+
+class ventana : public QWidget {
+ public:
+  // Loads every lamina that the layout names first; a missing or broken one throws ErrorVentana.
+  ventana(const Disposicion& d, Entorno& entorno);
+
+  const Disposicion& disposicion() const { return d_; }
+  QWidget* control(const QString& nombre) const;
+  Temporizador* temporizador(const QString& nombre) const;
+
+  // Window operations of handlers on this window's controls.
+  float Left(const QString& control) const;
+  void setLeft(const QString& control, float twips);
+  void setEnabled(const QString& temporizador, bool activo);
+
+  void mostrar();    // maximised, in front, active, the focus on the first tab stop
+  void descargar();  // off the screen; its timers stopped and its pictures freed
+
+  const QImage& imagenFondo();  // the window background lamina at the client size
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void alFrente();
+  PictureBox* caja(const QString& nombre) const;
+
+  Disposicion d_;
+  Entorno& entorno_;
+  std::map<QString, QWidget*> controles_;
+  std::map<QString, Temporizador*> temporizadores_;
+  std::shared_ptr<const Metarchivo> fondo_;
+  QImage cacheFondo_;
+  bool descargada_ = false;
+};
+
+// Reads a lamina from the assets, or throws ErrorVentana naming the file and the reason.
+std::shared_ptr<const Metarchivo> cargarDeRecursos(Entorno& entorno, const QString& archivo);
+
+}  // namespace quim

@@ -1,0 +1,46 @@
+#include "libro.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLocale>
+
+#include "entorno.h"
+#include "indice.h"
+#include "portada.h"
+#include "tablapaginas.h"
+
+namespace quim {
+
+void registrarLibro() {
+  Entorno& e = Entorno::instancia();
+  e.registrar(QStringLiteral("portada"), portada);
+  e.registrar(QStringLiteral("fondo"), fondo);
+  e.registrar(QStringLiteral("indice"), indice);
+  registrarPaginas(e);
+}
+
+QString directorioRecursosPorDefecto() {
+  const QDir programa(QCoreApplication::applicationDirPath());
+  if (programa.exists(QStringLiteral("assets"))) return programa.filePath(QStringLiteral("assets"));
+  return QDir::cleanPath(programa.filePath(QStringLiteral(QUIM_RECURSOS_INSTALADOS)));
+}
+
+void identidadPrograma() {
+  QCoreApplication::setApplicationName(QStringLiteral("quimbaro"));
+  QCoreApplication::setApplicationVersion(QStringLiteral("1.00"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("quimbaro"));
+  QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+}
+
+int arrancar(QApplication& app) {
+  Entorno& e = Entorno::instancia();
+  app.setQuitOnLastWindowClosed(false);  // the runtime decides when the book has ended
+  if (e.directorioRecursos.isEmpty()) e.directorioRecursos = directorioRecursosPorDefecto();
+  registrarLibro();
+  e.despachar([] { Show(QStringLiteral("portada")); });
+  const int codigo = e.terminado() ? e.codigoSalida() : app.exec();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  return e.terminado() ? e.codigoSalida() : codigo;
+}
+
+}  // namespace quim

@@ -1,0 +1,22 @@
+// The book: every window registered with the runtime, and the start-up.
+#pragma once
+
+#include <QString>
+
+class QApplication;
+
+namespace quim {
+
+// Registers the cover, the backdrop, the index and the 107 page windows.
+void registrarLibro();
+
+// Where the assets are: beside the program, or in the installed data directory.
+QString directorioRecursosPorDefecto();
+
+// The program's identity (name, version "1.00", Spanish of Spain).
+void identidadPrograma();
+
+// Shows the cover and runs the event loop until End or until no window is left.
+int arrancar(QApplication& app);
+
+}  // namespace quim
