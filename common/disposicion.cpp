@@ -16,7 +16,7 @@ QColor Color::resolver(const QPalette& paleta) const {
   return fijo;
 }
 
-QFont Fuente::qfont() const {
+QFont Letra::qfont() const {
   QFont f(cara);
   f.setPointSizeF(puntos);
   f.setWeight(QFont::Weight(peso));

@@ -20,7 +20,7 @@ struct Color {
   static Color rgb(int r, int g, int b) { return {Fijo, QColor(r, g, b)}; }
 };
 
-struct Fuente {
+struct Letra {
   QString cara;
   double puntos = 0;
   int peso = 400;
@@ -41,12 +41,12 @@ struct Control {
   int BackStyle = 0;  // 0 transparent, 1 opaque
   int Alignment = 0;  // 0 left, 2 centred
   bool AutoSize = false;
-  std::optional<Fuente> Font;  // none: the window's
-  int MousePointer = 0;        // 99: the hand cursor
-  int Appearance = 0;          // 0 flat, 1 raised
-  QString Picture;             // a PictureBox's lamina: a file name in the assets
-  bool Enabled = true;         // a timer's
-  int Interval = 0;            // a timer's, in milliseconds
+  std::optional<Letra> Font;  // none: the window's
+  int MousePointer = 0;       // 99: the hand cursor
+  int Appearance = 0;         // 0 flat, 1 raised
+  QString Picture;            // a PictureBox's lamina: a file name in the assets
+  bool Enabled = true;        // a timer's
+  int Interval = 0;           // a timer's, in milliseconds
   std::function<void()> Click;
   std::function<void()> Timer;
 };
@@ -58,7 +58,7 @@ struct Disposicion {
   int StartUpPosition = 3;  // 0: at ClientLeft, ClientTop; 3: where the platform chooses
   int WindowState = 2;
   bool Icon = true;
-  std::optional<Fuente> Font;      // none: the platform's default
+  std::optional<Letra> Font;       // none: the platform's default
   QString Picture;                 // window background lamina, if any
   std::vector<Control> controles;  // stored order: within a layer, the first lies on top
   std::vector<QString> ordenTab;   // controls that take the focus, in tab order

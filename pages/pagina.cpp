@@ -6,8 +6,8 @@
 namespace quim {
 
 namespace {
-const Fuente kFuentePagina{QStringLiteral("MS Sans Serif"), 7.8, 700};
-const Fuente kFuentePie{QStringLiteral("MS Sans Serif"), 7.8, 400};
+const Letra kFuentePagina{QStringLiteral("MS Sans Serif"), 7.8, 700};
+const Letra kFuentePie{QStringLiteral("MS Sans Serif"), 7.8, 400};
 }  // namespace
 
 Disposicion disposicionPagina(const pagina& p, ObjetoVentana& objeto) {

@@ -6,7 +6,7 @@
 namespace quim {
 
 // The shell windows' face, always bold and italic.
-inline Fuente tituloShell(double puntos) {
+inline Letra tituloShell(double puntos) {
   return {QStringLiteral("Times New Roman"), puntos, 700, true, false, false};
 }
 inline const Color kRojo = Color::rgb(255, 0, 0);
