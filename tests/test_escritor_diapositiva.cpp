@@ -176,31 +176,52 @@ class TestEscritorDiapositiva : public QObject {
     QCOMPARE(fuenteDe(letras::etiquetaGrande).Height, int16_t(-160));
   }
 
-  // A long line goes on in runs of 64 that start where the previous run's advances end, and the
-  // advances are the player's own, rounded.
+  // A long line goes on in runs of at most 64 that start where the previous run's advances
+  // end, split after a space where there is one; the advances are the player's own, rounded.
+  void runsDeSesentaYCuatro_data() {
+    QTest::addColumn<QString>("linea");
+    QTest::addColumn<QList<int>>("largos");
+    QTest::newRow("sin espacios") << QString(150, 'i') << QList<int>{64, 64, 22};
+    QTest::newRow("palabras")
+        << QString(
+               "Publicado en 1958, el dibujo recorri\u00f3 el mundo en revistas, libros y "
+               "sellos de correos de muchos pa\u00edses.")
+        << QList<int>{60, 44};
+    QTest::newRow("espacio en el 65") << QString(64, 'i') + " ii" << QList<int>{63, 4};
+  }
   void runsDeSesentaYCuatro() {
+    QFETCH(QString, linea);
+    QFETCH(QList<int>, largos);
+    const Letra letra = letras::etiquetaPequena;
+    const QByteArray utf8 = linea.toUtf8();
+    const std::vector<uint8_t> bytes = aCp1252(utf8.toStdString());
     Diapositiva d;
-    const std::string linea(150, 'i');
-    const int16_t fin = d.texto({300, 1000}, linea, letras::etiquetaPequena, colores::negro);
+    const int16_t fin = d.texto({300, 1000}, utf8.toStdString(), letra, colores::negro);
     auto m = leer(d.bytes());
     std::vector<const Registro*> runs;
     for (const Registro& r : m->registros) {
       if (es(r, F::META_EXTTEXTOUT)) runs.push_back(&r);
     }
-    QCOMPARE(runs.size(), size_t(3));
-    const long dx = std::lround(avanceLogico(fuenteDe(letras::etiquetaPequena), 'i'));
+    QCOMPARE(runs.size(), size_t(largos.size()));
     long x = 300;
-    const uint16_t largos[] = {64, 64, 22};
-    for (size_t k = 0; k < 3; ++k) {
-      QCOMPARE(runs[k]->s16(0), int16_t(1000));
-      QCOMPARE(long(runs[k]->s16(1)), x);
-      QCOMPARE(runs[k]->u16(2), largos[k]);
-      const size_t desde = 4 + (largos[k] + 1) / 2;
-      for (size_t i = 0; i < largos[k]; ++i) QCOMPARE(long(runs[k]->s16(desde + i)), dx);
-      x += dx * largos[k];
+    size_t k = 0;
+    for (size_t n = 0; n < runs.size(); ++n) {
+      const Registro& r = *runs[n];
+      const size_t largo = r.u16(2);
+      QCOMPARE(int(largo), largos[int(n)]);
+      QCOMPARE(r.s16(0), int16_t(1000));
+      QCOMPARE(long(r.s16(1)), x);
+      if (n > 0) QVERIFY(r.params[8] != ' ');
+      const size_t desde = 4 + (largo + 1) / 2;
+      for (size_t i = 0; i < largo; ++i, ++k) {
+        QCOMPARE(r.params[8 + i], bytes[k]);
+        QCOMPARE(long(r.s16(desde + i)), std::lround(avanceLogico(fuenteDe(letra), bytes[k])));
+        x += r.s16(desde + i);
+      }
     }
+    QCOMPARE(k, bytes.size());
     QCOMPARE(long(fin), x);
-    QCOMPARE(d.ancho(linea, letras::etiquetaPequena), int16_t(x - 300));
+    QCOMPARE(d.ancho(utf8.toStdString(), letra), int16_t(x - 300));
   }
 
   void codificacion_data() {

@@ -38,6 +38,19 @@ std::vector<uint8_t> datosDeComentario(size_t cuenta, bool propio, const char* e
   return v;
 }
 
+// How many bytes from `desde` go into one run: all that is left when it fits, else up to and
+// including the last space within the limit, so that a run ends on a word and the next one
+// does not begin with a space; a word longer than the limit is cut at the limit.
+size_t largoDeRun(const std::vector<uint8_t>& bytes, size_t desde) {
+  const size_t resto = bytes.size() - desde;
+  if (resto <= kMaximoPorRun) return resto;
+  for (size_t n = kMaximoPorRun; n > 0; --n) {
+    if (bytes[desde + n - 1] == ' ' && bytes[desde + n] != ' ') return n;
+  }
+  // No space within the limit: cut the word, one byte short if a space follows it.
+  return bytes[desde + kMaximoPorRun] == ' ' ? kMaximoPorRun - 1 : kMaximoPorRun;
+}
+
 std::vector<uint8_t> codificarTexto(std::string_view texto, const Letra& letra) {
   return letra.cara == Cara::Symbol ? aSimbolo(texto) : aCp1252(texto);
 }
@@ -163,8 +176,8 @@ int16_t Diapositiva::texto(Punto p, std::string_view texto, const Letra& letra, 
   }
   fuente(letra);
   long x = p.x;
-  for (size_t i = 0; i < bytes.size(); i += kMaximoPorRun) {
-    const size_t n = std::min(kMaximoPorRun, bytes.size() - i);
+  for (size_t i = 0, n = 0; i < bytes.size(); i += n) {
+    n = largoDeRun(bytes, i);
     const std::vector<uint8_t> trozo(bytes.begin() + long(i), bytes.begin() + long(i + n));
     const std::vector<int16_t> avance(dx.begin() + long(i), dx.begin() + long(i + n));
     run({corto(x, "texto"), p.y}, trozo, avance, color);

@@ -83,9 +83,9 @@ class Diapositiva {
   // "continúa", "Times New Roman" 16 points italic in orange-red.
   void continua(Punto p = {4896, 4128});
   // A line of text from baseline point p, in runs of at most 64 characters that continue each
-  // other where the previous run's advances end. Returns the x where the line ends, so that a
-  // change of style or colour can continue the same line. A line that would leave the frame
-  // throws std::logic_error naming it.
+  // other where the previous run's advances end; a long line is split after a space. Returns the x
+  // where the line ends, so that a change of style or colour can continue the same line. A line
+  // that would leave the frame throws std::logic_error naming it.
   int16_t texto(Punto p, std::string_view texto, const Letra& letra, Color color);
   // Lines on successive baselines, interlineado units apart.
   void parrafo(Punto p, std::span<const std::string_view> lineas, const Letra& letra, Color color,
