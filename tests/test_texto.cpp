@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QtTest>
 
+#include "pintar.h"
 #include "test_texto_fixturas.h"
 
 using namespace quim;
@@ -55,6 +56,8 @@ class PruebaTexto : public QObject {
   void alineacionVertical();
   void posicionActual();
   void estadoDeTexto();
+  void rectanguloDeLaCorrida();
+  void pinturaParcial();
   void registrosRaros_data();
   void registrosRaros();
   void pagina();
@@ -301,12 +304,11 @@ void PruebaTexto::fuentesQueNoDibujan() {
   l.fuenteCruda(0, 0, 0, 1, 0, {0, 0});
   l.fuenteCruda(20, 700, 0, 0, 0x22, LaminaTexto::campoCorto("System"));
   for (uint16_t casilla : {0, 1}) {
-    l.registro(Funcion::META_SELECTOBJECT, {casilla});
+    l.seleccionar(casilla);
     l.corrida(250, 1000 + 400 * casilla, "Nada", {300, 300, 300, 300});
   }
   QVERIFY(tinta(pintar(l.bytes())).empty());
   l.fuente("Times New Roman", -128);
-  l.registro(Funcion::META_SELECTOBJECT, {2});
   l.corrida(250, 2000, "Algo", {300, 300, 300, 300});
   const QImage img = pintar(l.bytes());
   const auto filas = filasConTinta(img);
@@ -441,6 +443,57 @@ void PruebaTexto::estadoDeTexto() {
   QCOMPARE(e.colorTexto, qRgb(255, 51, 0));
 }
 
+void PruebaTexto::rectanguloDeLaCorrida() {
+  // ETO_CLIPPED keeps the glyphs inside the run's rectangle; ETO_OPAQUE alone clips nothing. Both
+  // put the rectangle before the string.
+  for (uint16_t opciones : {uint16_t(ETO_CLIPPED), uint16_t(ETO_OPAQUE)}) {
+    LaminaTexto l;
+    l.fuente("Arial", -288, 700, 0, 0, 0x22);
+    l.color(0, 0, 0);
+    l.registro(Funcion::META_SETTEXTALIGN, {0x0018});
+    l.registro(Funcion::META_SETBKMODE, {1});
+    l.registro(Funcion::META_EXTTEXTOUT, {1000, 250, 4, opciones, 250, 700, 900, 1100},
+               {'H', 'H', 'H', 'H', 0x2C, 1, 0x2C, 1, 0x2C, 1, 0x2C, 1});
+    const auto g = grupos(pintar(l.bytes()));
+    if (opciones == ETO_CLIPPED) {
+      QVERIFY(!g.empty());
+      QVERIFY(g.back().second < dispX(900) + 1);
+      QCOMPARE(g.size(), size_t(3));  // the third "H" cut at the rectangle's edge
+    } else {
+      QCOMPARE(g.size(), size_t(4));
+    }
+  }
+}
+
+void PruebaTexto::pinturaParcial() {
+  // A paint of part of the box, cutting through letters, gives there the pixels of the whole.
+  LaminaTexto l;
+  l.fuente("Times New Roman", -288, 700, 1);
+  l.color(255, 0, 0);
+  l.corrida(250, 1000, "Ilusiones",
+            avances(fuenteDe("Times New Roman", -288, 700, 1), "Ilusiones"));
+  Lectura lec = leerMetarchivo("parcial.wmf", l.bytes());
+  QVERIFY(lec);
+  QImage entera(kCaja.size(), QImage::Format_RGB32), parte(kCaja.size(), QImage::Format_RGB32);
+  entera.fill(Qt::black);
+  parte.fill(Qt::black);
+  pintarLamina(*lec.metarchivo, entera, kCaja, kCaja, Qt::white);
+  const QRect trozo(60, 70, 45, 40);
+  pintarLamina(*lec.metarchivo, parte, kCaja, trozo, Qt::white);
+  int rojos = 0;
+  for (int y = 0; y < kCaja.height(); ++y) {
+    for (int x = 0; x < kCaja.width(); ++x) {
+      if (trozo.contains(x, y)) {
+        QCOMPARE(parte.pixel(x, y), entera.pixel(x, y));
+        rojos += parte.pixel(x, y) == qRgb(255, 0, 0);
+      } else {
+        QCOMPARE(parte.pixel(x, y), qRgb(0, 0, 0));
+      }
+    }
+  }
+  QVERIFY(rojos > 10);
+}
+
 void PruebaTexto::registrosRaros_data() {
   QTest::addColumn<int>("funcion");
   QTest::addColumn<QByteArray>("params");
@@ -477,16 +530,11 @@ void PruebaTexto::registrosRaros() {
   l.color(0, 0, 0);
   l.registro(Funcion::META_SETTEXTALIGN, {0x0018});
   l.registro(Funcion::META_SETBKMODE, {1});
-  std::vector<uint8_t> p(params.begin(), params.end());
-  std::vector<uint16_t> palabras;
-  for (size_t i = 0; i + 1 < p.size(); i += 2) palabras.push_back(uint16_t(p[i] | p[i + 1] << 8));
-  std::vector<uint8_t> resto;
-  if (p.size() % 2) resto.push_back(p.back());
-  l.registro(Funcion(funcion), palabras, resto);
+  l.crudo(Funcion(funcion), std::vector<uint8_t>(params.begin(), params.end()));
   // A font record takes a slot even when it is odd: the next font lands behind it.
   l.fuenteCruda(-96, 400, 0, 0, 0x22, LaminaTexto::campoCorto("Arial"));
-  l.registro(Funcion::META_SELECTOBJECT,
-             {uint16_t(funcion == int(Funcion::META_CREATEFONTINDIRECT) ? 2 : 1)});
+  l.crudo(Funcion::META_SELECTOBJECT,
+          {uint8_t(funcion == int(Funcion::META_CREATEFONTINDIRECT) ? 2 : 1), 0});
   l.corridaCruda(250, 3000, "Sigue", {100, 100, 100, 100, 100});
   const auto filas = filasConTinta(pintar(l.bytes()));
   QVERIFY(filas.second >= 0);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "escritor.h"
 #include "fuentes.h"
 #include "lectura.h"
 #include "registros.h"
@@ -15,7 +16,8 @@
 
 namespace quim::prueba {
 
-// A standard slide: a frame of 5768 x 4328 units in a box of 14420 x 10820 twips.
+// A standard slide written with the lamina writer: a frame of 5768 x 4328 units in a box of
+// 14420 x 10820 twips, and the records a test asks for.
 class LaminaTexto {
  public:
   LaminaTexto() {
@@ -23,23 +25,21 @@ class LaminaTexto {
     registro(Funcion::META_SETWINDOWEXT, {4328, 5768});
   }
 
+  // A record of the book's kinds (not the object table's), parameter words and then bytes.
   void registro(Funcion f, std::vector<uint16_t> palabras, std::vector<uint8_t> bytes = {}) {
-    if (bytes.size() % 2) bytes.push_back(0);
-    const uint32_t tamano = uint32_t(3 + palabras.size() + bytes.size() / 2);
-    poner32(tamano);
-    poner16(uint16_t(f));
-    for (uint16_t w : palabras) poner16(w);
-    registros_.insert(registros_.end(), bytes.begin(), bytes.end());
-    if (tamano > maximo_) maximo_ = tamano;
+    e_.registro(f, palabras, bytes);
   }
+
+  // Any record as given, even one the book never holds; the writer checks nothing.
+  void crudo(Funcion f, std::vector<uint8_t> params) { e_.crudoRegistro(uint16_t(f), params); }
 
   // META_CREATEFONTINDIRECT with the face field exactly as given (zero and leftovers included).
   void fuenteCruda(int16_t alto, int16_t peso, uint8_t cursiva, uint8_t charset, uint8_t familia,
-                   std::vector<uint8_t> campoCara, int16_t anchoFuente = 0) {
-    registro(Funcion::META_CREATEFONTINDIRECT,
-             {uint16_t(alto), uint16_t(anchoFuente), 0, 0, uint16_t(peso), cursiva,
-              uint16_t(charset << 8), 0x4000, uint16_t(familia << 8)},
-             std::move(campoCara));
+                   std::vector<uint8_t> campoCara) {
+    const std::vector<uint16_t> logFont = {
+        uint16_t(alto),        0, 0, 0, uint16_t(peso), cursiva, uint16_t(charset << 8), 0x4000,
+        uint16_t(familia << 8)};
+    nueva_ = e_.crearObjeto(Funcion::META_CREATEFONTINDIRECT, logFont, campoCara);
   }
 
   // The face field as the book stores it: the name, its zero, one more byte, even length.
@@ -51,7 +51,7 @@ class LaminaTexto {
     return v;
   }
 
-  // Creates a font in slot `casilla`, selects it and deletes the one before (book order).
+  // A font created, selected, and the one it replaces deleted, as the book changes fonts.
   void fuente(const std::string& nombre, int16_t alto, int16_t peso = 400, uint8_t cursiva = 0,
               uint8_t charset = 0, uint8_t familia = 0) {
     fuenteCruda(alto, peso, cursiva, charset, familia, campoCorto(nombre));
@@ -59,11 +59,12 @@ class LaminaTexto {
   }
 
   void seleccionarNueva() {
-    const uint16_t nueva = anterior_ < 0 ? 0 : uint16_t(1 - anterior_);
-    registro(Funcion::META_SELECTOBJECT, {nueva});
-    if (anterior_ >= 0) registro(Funcion::META_DELETEOBJECT, {uint16_t(anterior_)});
-    anterior_ = nueva;
+    const int anterior = e_.fuenteActual();
+    e_.seleccionar(nueva_);
+    if (anterior >= 0) e_.borrar(uint16_t(anterior));
   }
+
+  void seleccionar(uint16_t casilla) { e_.seleccionar(casilla); }
 
   void color(uint8_t r, uint8_t g, uint8_t b, uint8_t cuarto = 2) {
     registro(Funcion::META_SETTEXTCOLOR, {uint16_t(r | g << 8), uint16_t(b | cuarto << 8)});
@@ -91,49 +92,11 @@ class LaminaTexto {
     registro(Funcion::META_SETBKMODE, {2});
   }
 
-  std::vector<uint8_t> bytes() const {
-    std::vector<uint8_t> b;
-    auto p16 = [&](uint16_t v) {
-      b.push_back(uint8_t(v));
-      b.push_back(uint8_t(v >> 8));
-    };
-    const uint16_t cab[10] = {0xCDD7, 0x9AC6, 0, 0, 0, 14420, 10820, 1440, 0, 0};
-    uint16_t suma = 0;
-    for (uint16_t w : cab) {
-      p16(w);
-      suma ^= w;
-    }
-    p16(suma);
-    const uint32_t tamano = uint32_t(9 + registros_.size() / 2 + 3);
-    p16(1);
-    p16(9);
-    p16(0x0300);
-    p16(uint16_t(tamano));
-    p16(uint16_t(tamano >> 16));
-    p16(8);
-    p16(uint16_t(maximo_));
-    p16(uint16_t(maximo_ >> 16));
-    p16(0);
-    b.insert(b.end(), registros_.begin(), registros_.end());
-    p16(3);
-    p16(0);
-    p16(0);
-    return b;
-  }
+  std::vector<uint8_t> bytes() const { return e_.bytes(); }
 
  private:
-  void poner16(uint16_t v) {
-    registros_.push_back(uint8_t(v));
-    registros_.push_back(uint8_t(v >> 8));
-  }
-  void poner32(uint32_t v) {
-    poner16(uint16_t(v));
-    poner16(uint16_t(v >> 16));
-  }
-
-  std::vector<uint8_t> registros_;
-  uint32_t maximo_ = 3;
-  int anterior_ = -1;
+  Escritor e_{14420, 10820};
+  uint16_t nueva_ = 0;
 };
 
 // A slide box at 96 dots per inch.
