@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QHash>
 #include <algorithm>
 #include <cmath>
@@ -208,15 +209,22 @@ QString caraDelSistema(const Fuente& f) {
   return cara;
 }
 
-QFont fuenteQt(const Fuente& f, double factorY) {
+QFont fuenteQt(const Fuente& f, double factorY, double factorX) {
   const double px = std::clamp(emDe(f) * std::abs(factorY), 1.0, kMaximoPx);
   const int entero = std::max(1, static_cast<int>(std::lround(px)));
+  const double fx = std::abs(factorX != 0 ? factorX : factorY);
   const QString clave = caraDelSistema(f) + QChar(u'\x1F') + QString::number(entero) +
                         QChar(u'\x1F') + QString::number(f.Weight) + QChar(u'\x1F') +
-                        QString::number(f.Italic != 0);
+                        QString::number(f.Italic != 0) + QChar(u'\x1F') +
+                        QString::number(f.Width > 0 ? f.Width * fx : 0.0, 'g', 6);
   QHash<QString, QFont>& fuentes = caches().fuentes;
   if (auto it = fuentes.constFind(clave); it != fuentes.cend()) return *it;
   QFont q = construir(f, entero);
+  if (f.Width > 0) {
+    // Narrower or wider glyphs: the face's average width stretched to the one asked for.
+    const double media = QFontMetricsF(q).averageCharWidth();
+    if (media > 0) q.setStretch(std::clamp(int(std::lround(100 * f.Width * fx / media)), 1, 4000));
+  }
   fuentes.insert(clave, q);
   return q;
 }

@@ -42,9 +42,11 @@ Fuente leerFuente(const Registro& r);
 // it, else one of its kind. Always a face that exists here.
 QString caraDelSistema(const Fuente& f);
 
-// The font realised for drawing under a vertical factor (device pixels per logical unit), sized
-// in whole device pixels. Realised fonts are cached; the same arguments give the same font.
-QFont fuenteQt(const Fuente& f, double factorY);
+// The font realised for drawing under the mapping's factors (device pixels per logical unit):
+// the height through the vertical one, in whole device pixels, and a nonzero Width (the average
+// character width) through the horizontal one, which 0 takes to be the vertical. Realised fonts
+// are cached; the same arguments give the same font.
+QFont fuenteQt(const Fuente& f, double factorY, double factorX = 0);
 
 // The glyph-level font of a font from fuenteQt, cached with it.
 QRawFont fuenteCruda(const QFont& q);

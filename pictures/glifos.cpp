@@ -16,8 +16,7 @@ void SuperficieImagen::dibujarGlifos(const QFont& fuente, const QString& texto,
   const QRawFont cruda = fuenteCruda(fuente);
   if (!cruda.isValid()) return;
 
-  // Character by character: glyphIndexesForString would pair surrogates, which one byte a
-  // character never makes, and maps each character alone, without shaping.
+  // The font's own character map, one glyph a character: no shaping, kerning or ligatures.
   QList<quint32> glifos = cruda.glyphIndexesForString(texto.left(n));
   if (glifos.size() != n) return;
   QList<QPointF> posiciones(origenes.begin(), origenes.begin() + n);

@@ -1,6 +1,7 @@
 // Text and fonts: the text state records and the drawing of a run.
 #include <QFontMetricsF>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "familias.h"
@@ -104,7 +105,7 @@ void textoExt(Reproduccion& p, const Registro& r) {
   const bool visible = e.fuente && !e.fuente->invisible();
   const Fuente sinFuente;
   const Fuente& f = e.fuente ? *e.fuente : sinFuente;
-  const QFont q = fuenteQt(f, m.factorY());
+  const QFont q = fuenteQt(f, m.factorY(), m.factorX());
   const QFontMetricsF medidas(q);
   const QString texto = decodificar(f, c.String);
 

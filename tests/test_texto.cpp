@@ -48,6 +48,7 @@ class PruebaTexto : public QObject {
   void bytesDecodificados();
   void rellenoImpar();
   void registrosDeFuenteDeCualquierLargo();
+  void anchoDeLaFuente();
   void fuentesQueNoDibujan();
   void elegirCaras_data();
   void elegirCaras();
@@ -293,6 +294,31 @@ void PruebaTexto::registrosDeFuenteDeCualquierLargo() {
   Lectura lec = leerMetarchivo("f.wmf", l.bytes());
   QVERIFY(lec);
   QCOMPARE(leerFuente(lec.metarchivo->registros[2]).Facename, std::string("ArialX"));
+}
+
+void PruebaTexto::anchoDeLaFuente() {
+  // A nonzero Width is the average character width: half the face's own draws an "H" about half
+  // as wide, on the same height.
+  const Fuente f = fuenteDe("Arial", -288, 700);
+  const double media = QFontMetricsF(fuenteQt(f, kFy, kFx)).averageCharWidth() / kFx;
+  std::pair<int, int> anchos[2], altos[2];
+  int k = 0;
+  for (int16_t ancho : {int16_t(0), int16_t(std::lround(media / 2))}) {
+    LaminaTexto l;
+    l.fuenteCruda(-288, 700, 0, 0, 0x22, LaminaTexto::campoCorto("Arial"), ancho);
+    l.seleccionarNueva();
+    l.color(0, 0, 0);
+    l.corrida(250, 1000, "H", {300});
+    const QImage img = pintar(l.bytes());
+    const auto g = grupos(img);
+    QCOMPARE(g.size(), size_t(1));
+    anchos[k] = g[0];
+    altos[k++] = filasConTinta(img);
+  }
+  const double razon =
+      double(anchos[1].second - anchos[1].first + 1) / (anchos[0].second - anchos[0].first + 1);
+  QVERIFY2(razon > 0.4 && razon < 0.62, qPrintable(QString::number(razon)));
+  QCOMPARE(altos[1], altos[0]);
 }
 
 void PruebaTexto::fuentesQueNoDibujan() {

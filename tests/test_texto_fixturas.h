@@ -35,10 +35,16 @@ class LaminaTexto {
 
   // META_CREATEFONTINDIRECT with the face field exactly as given (zero and leftovers included).
   void fuenteCruda(int16_t alto, int16_t peso, uint8_t cursiva, uint8_t charset, uint8_t familia,
-                   std::vector<uint8_t> campoCara) {
-    const std::vector<uint16_t> logFont = {
-        uint16_t(alto),        0, 0, 0, uint16_t(peso), cursiva, uint16_t(charset << 8), 0x4000,
-        uint16_t(familia << 8)};
+                   std::vector<uint8_t> campoCara, int16_t ancho = 0) {
+    const std::vector<uint16_t> logFont = {uint16_t(alto),
+                                           uint16_t(ancho),
+                                           0,
+                                           0,
+                                           uint16_t(peso),
+                                           cursiva,
+                                           uint16_t(charset << 8),
+                                           0x4000,
+                                           uint16_t(familia << 8)};
     nueva_ = e_.crearObjeto(Funcion::META_CREATEFONTINDIRECT, logFont, campoCara);
   }
 
