@@ -59,6 +59,7 @@ class PruebaTexto : public QObject {
   void estadoDeTexto();
   void rectanguloDeLaCorrida();
   void pinturaParcial();
+  void fondoOpaco();
   void registrosRaros_data();
   void registrosRaros();
   void pagina();
@@ -518,6 +519,43 @@ void PruebaTexto::pinturaParcial() {
     }
   }
   QVERIFY(rojos > 10);
+}
+
+void PruebaTexto::fondoOpaco() {
+  // In OPAQUE mode the run's cells take the background colour; ETO_OPAQUE fills the run's
+  // rectangle with it in either mode. Away from both the paper stays.
+  const QRgb amarillo = qRgb(255, 255, 0), blanco = qRgb(255, 255, 255);
+  struct Caso {
+    uint16_t modo, opciones;
+    QRect pintado;  // device pixels that must be yellow (away from the glyphs)
+  };
+  const Fuente f = fuenteDe("Arial", -288, 700);
+  const QFontMetricsF m(fuenteQt(f, kFy, kFx));
+  const int base = int(1000 * kFy);
+  // Between the two letters, inside the cells, above the cap height.
+  const QRect entreCeldas(int(dispX(450)), base - int(m.ascent()) + 1, 6, 2);
+  const QRect rectangulo(int(dispX(2000)) + 1, int(500 * kFy) + 1, 10, 10);
+  for (const Caso& c : {Caso{OPAQUE, 0, entreCeldas}, Caso{TRANSPARENT, ETO_OPAQUE, rectangulo},
+                        Caso{OPAQUE, ETO_OPAQUE, rectangulo}}) {
+    LaminaTexto l;
+    l.fuente("Arial", -288, 700, 0, 0, 0x22);
+    l.color(0, 0, 0);
+    l.registro(Funcion::META_SETBKCOLOR, {0xFFFF, 0x0200});
+    l.registro(Funcion::META_SETBKMODE, {c.modo});
+    l.registro(Funcion::META_SETTEXTALIGN, {0x0018});
+    std::vector<uint16_t> palabras = {1000, 250, 2, c.opciones};
+    if (c.opciones) palabras.insert(palabras.end(), {250, 500, 2500, 1200});
+    l.registro(Funcion::META_EXTTEXTOUT, palabras, {'I', 'I', 0x90, 1, 0x90, 1});
+    const QImage img = pintar(l.bytes());
+    for (int y = c.pintado.top(); y <= c.pintado.bottom(); ++y) {
+      for (int x = c.pintado.left(); x <= c.pintado.right(); ++x) {
+        QCOMPARE(img.pixel(x, y), amarillo);
+      }
+    }
+    QCOMPARE(img.pixel(int(dispX(3000)), int(2000 * kFy)), blanco);
+    QCOMPARE(img.pixel(int(dispX(1000)) + 4, base - int(m.ascent()) - 6),
+             c.opciones ? amarillo : blanco);
+  }
 }
 
 void PruebaTexto::registrosRaros_data() {
