@@ -52,16 +52,16 @@ void dibujarEjemplo(Diapositiva& d) {
 
   d.pluma(plumaNula);
   d.pincel({BS_SOLID, colores::verdeOscuro});
-  d.poligono({{3200, 1000}, {4400, 1000}, {4100, 1300}, {3500, 1300}});
+  d.poligono({{3200, 1700}, {4400, 1700}, {4100, 2000}, {3500, 2000}});
   d.pincel({BS_SOLID, colores::pardoRojizo});
-  d.poligono({{3200, 1000}, {3800, 2200}, {3500, 1300}, {3200, 1000}}, true);
+  d.poligono({{3200, 1700}, {3800, 2900}, {3500, 2000}, {3200, 1700}}, true);
   d.pluma({PS_SOLID, 18, colores::negro});
   d.pincel(pincelNulo);
-  d.elipse({3300, 2400, 700, 700});
+  d.elipse({4500, 2100, 600, 600});
   d.pluma({PS_SOLID, 6, colores::naranja});
-  d.polilinea({{4200, 2400}, {4700, 2900}, {5200, 2400}});
+  d.polilinea({{3900, 3000}, {4400, 3500}, {4900, 3000}});
   d.pincel({BS_SOLID, colores::purpura});
-  d.rellenar({4300, 3000, 600, 200});
+  d.rellenar({4100, 3600, 600, 200});
 
   d.mapaDeBits(figura(), {400, 1700, 1200, 900});
   d.mascara(disco(), {1800, 1900, 640, 640});
