@@ -1,6 +1,6 @@
 // Paints pictures heavy in shapes into a slide box of 592 × 416 pixels and prints how long a
 // paint takes (median of many). Run: build/bench_formas [directory], which also writes each
-// picture there as a PNG to look at.
+// picture there, as a metafile and as the PNG of its paint, to look at and to compare.
 //
 //   anillos    542 thin circles round 9 centres, each drawn two to four times
 //   poligonos  300 polygons, self-crossing ones filled under WINDING, many with thick outlines
@@ -214,7 +214,11 @@ int main(int argc, char** argv) {
     std::sort(tiempos.begin(), tiempos.end());
     std::printf("%-12s %8zu %10.3f %10.3f\n", c.nombre, l.metarchivo->bytes.size(),
                 tiempos[tiempos.size() / 2], tiempos.front());
-    if (!carpeta.isEmpty()) im.save(QDir(carpeta).filePath(QString(c.nombre) + ".png"));
+    if (!carpeta.isEmpty()) {
+      const QDir d(carpeta);
+      im.save(d.filePath(QString(c.nombre) + ".png"));
+      c.dibujo.e.guardar(d.filePath(QString(c.nombre) + ".wmf").toStdString());
+    }
   }
   return 0;
 }
