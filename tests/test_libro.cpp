@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -253,6 +254,121 @@ class TestLibro : public QObject {
       }
       QCOMPARE(marcas, sinMarca.count(p) ? 0 : 1);
     }
+  }
+
+  void anidadas_data() {
+    QTest::addColumn<int>("pagina");
+    QTest::addColumn<std::vector<F>>("registros");
+    using V = std::vector<F>;
+    const V reinicio = {F::META_SAVEDC, F::META_SETTEXTALIGN, F::META_SETTEXTJUSTIFICATION,
+                        F::META_SETTEXTCOLOR, F::META_SETBKCOLOR};
+    V p14 = reinicio;
+    for (F f : {F::META_CREATEBRUSHINDIRECT, F::META_SELECTOBJECT,
+                F::META_CREATEPENINDIRECT,   F::META_SELECTOBJECT,
+                F::META_SETMAPMODE,          F::META_SCALEVIEWPORTEXT,
+                F::META_SETWINDOWORG,        F::META_SETWINDOWEXT,
+                F::META_SETMAPMODE,          F::META_SETMAPMODE,
+                F::META_SETWINDOWEXT,        F::META_SAVEDC,
+                F::META_SETWINDOWEXT,        F::META_SETWINDOWORG,
+                F::META_DIBSTRETCHBLT,       F::META_RESTOREDC,
+                F::META_SETWINDOWEXT,        F::META_CREATEBRUSHINDIRECT,
+                F::META_SELECTOBJECT,        F::META_CREATEPENINDIRECT,
+                F::META_SELECTOBJECT,        F::META_RESTOREDC})
+      p14.push_back(f);
+    QTest::newRow("pagina 14") << 14 << p14;
+    // Page 38: the inserted picture is a record stream of its own, comments and all.
+    const V p38cola = {F::META_SETMAPMODE,   F::META_SCALEVIEWPORTEXT,
+                       F::META_SETWINDOWORG, F::META_SETWINDOWEXT,
+                       F::META_ESCAPE,       F::META_ESCAPE,
+                       F::META_ESCAPE,       F::META_ESCAPE,
+                       F::META_ESCAPE,       F::META_ESCAPE,
+                       F::META_SETWINDOWEXT, F::META_SETROP2,
+                       F::META_ESCAPE,       F::META_SETSTRETCHBLTMODE,
+                       F::META_SETWINDOWORG, F::META_STRETCHDIB,
+                       F::META_STRETCHDIB,   F::META_SETSTRETCHBLTMODE,
+                       F::META_ESCAPE};
+    QTest::newRow("pagina 38") << 38 << p38cola;
+  }
+
+  void anidadas() {
+    // The records between the first save and the last restore, as the inserted drawings keep
+    // them; page 38 is checked from its mapping on, since the selections before it depend on
+    // the slots that the slide's own objects hold.
+    QFETCH(int, pagina);
+    QFETCH(std::vector<F>, registros);
+    auto m = cargar(::pagina(pagina));
+    std::vector<F> v;
+    bool dentro = false;
+    int nivel = 0;
+    for (const Registro& r : m->registros) {
+      const auto f = static_cast<F>(r.funcion);
+      if (f == F::META_SAVEDC) dentro = true, ++nivel;
+      if (dentro) v.push_back(f);
+      if (f == F::META_RESTOREDC && --nivel == 0) break;
+    }
+    QCOMPARE(v.front(), F::META_SAVEDC);
+    QCOMPARE(v.back(), F::META_RESTOREDC);
+    if (pagina == 14) {
+      QCOMPARE(v, registros);
+    } else {
+      auto i = std::find(v.begin(), v.end(), F::META_SETMAPMODE);
+      QVERIFY(i != v.end());
+      QVERIFY(std::equal(registros.begin(), registros.end(), i));
+    }
+    // The scaling and the inner windows hold the values of each page.
+    const auto esc = deTipo(*m, F::META_SCALEVIEWPORTEXT);
+    QCOMPARE(esc.size(), size_t(1));
+    const QList<int> escala = {esc[0]->s16(3), esc[0]->s16(2), esc[0]->s16(1), esc[0]->s16(0)};
+    QCOMPARE(escala, pagina == 14 ? QList<int>({2141, 5768, 2592, 4328})
+                                  : QList<int>({1680, 5768, 1838, 4328}));
+    const auto org = deTipo(*m, F::META_SETWINDOWORG);
+    QCOMPARE(QPoint(org[1]->s16(1), org[1]->s16(0)),
+             pagina == 14 ? QPoint(-535, -117) : QPoint(-1422, -1711));
+  }
+
+  void simbolosDe105() {
+    // Six alphas in "Symbol", each followed by its subscript in Arial 11, 32 units lower.
+    const auto t = tramos(*cargar(pagina(105)));
+    int alfas = 0;
+    for (size_t i = 0; i + 1 < t.size(); ++i) {
+      if (t[i].fuente.Facename != "Symbol") continue;
+      ++alfas;
+      QCOMPARE(t[i].texto, std::string("\x61"));
+      QCOMPARE(t[i].fuente.CharSet, uint8_t(2));
+      QCOMPARE(t[i].fuente.Height, int16_t(-96));
+      QCOMPARE(t[i + 1].fuente.Facename, std::string("Arial"));
+      QCOMPARE(t[i + 1].fuente.Height, int16_t(-88));
+      QCOMPARE(t[i + 1].y, t[i].y + 32);
+      QCOMPARE(t[i + 1].x, t[i].fin);
+    }
+    QCOMPARE(alfas, 6);
+  }
+
+  void mapasDeBits() {
+    // Over the whole set: a picture over 1 MB whose bitmap record is longer than 65,535 words,
+    // bitmaps of the four depths, and both ways of drawing one: copied, and as a masked pair.
+    bool grande = false, copia = false, pareja = false;
+    std::set<uint16_t> bits;
+    for (const std::string& n : nombresEsperados()) {
+      auto m = cargar(n);
+      const auto dibs = deTipo(*m, F::META_STRETCHDIB);
+      for (size_t i = 0; i < dibs.size(); ++i) {
+        const Registro& r = *dibs[i];
+        bits.insert(r.u16(11 + 7));
+        grande |= r.tamano > 65535 && m->bytes.size() > 1000000;
+        copia |= r.u32(0) == 0x00CC0020;
+        if (r.u32(0) == 0x00EE0086) {
+          QVERIFY2(i + 1 < dibs.size() && dibs[i + 1]->u32(0) == 0x008800C6, n.c_str());
+          QCOMPARE(dibs[i + 1]->offset, r.offset + r.tamano * 2);
+          QCOMPARE(r.u16(11 + 7), uint16_t(1));
+          pareja = true;
+        }
+      }
+    }
+    QVERIFY(grande);
+    QVERIFY(copia);
+    QVERIFY(pareja);
+    QCOMPARE(bits, std::set<uint16_t>({1, 4, 8, 24}));
   }
 
   void formasLargas() {

@@ -6,7 +6,8 @@ const Figura* figuraDePagina(int pagina) {
   static const std::vector<Figura> todas = [] {
     std::vector<Figura> v;
     for (auto familia :
-         {figurasAmbiguas, figurasMuare, figurasTriangulo, figurasImagen, figurasVarias})
+         {figurasAmbiguas, figurasMuare, figurasTriangulo, figurasImagen, figurasEscondidas,
+          figurasArribaAbajo, figurasImposibles, figurasAmbigramas})
       for (const Figura& f : familia()) v.push_back(f);
     return v;
   }();

@@ -24,7 +24,10 @@ std::vector<Figura> figurasAmbiguas();
 std::vector<Figura> figurasMuare();
 std::vector<Figura> figurasTriangulo();
 std::vector<Figura> figurasImagen();
-std::vector<Figura> figurasVarias();
+std::vector<Figura> figurasEscondidas();
+std::vector<Figura> figurasArribaAbajo();
+std::vector<Figura> figurasImposibles();
+std::vector<Figura> figurasAmbigramas();
 
 const Figura* figuraDePagina(int pagina);
 

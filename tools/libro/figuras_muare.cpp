@@ -1,9 +1,94 @@
+// Figures of the moiré section: the frame of the experiment (page 87), the crossed sunbursts
+// (page 88) and the families of rings (page 89). All of them are outlines one pixel wide in the
+// page box: the bands that appear between them are drawn by no record.
+#include "casa.h"
 #include "figuras.h"
+#include "geometria.h"
 
 namespace quim::libro {
 
+namespace {
+
+constexpr Color kNaranja{255, 102, 0}, kNaranja2{255, 102, 0, 2}, kPurpura{128, 0, 128};
+
+void marco87(Diapositiva& d) {
+  d.pluma({PS_SOLID, 6, {0, 0, 0, 2}});
+  d.pincel(pincelNulo);
+  d.rectangulo(C(420, 2060, 4600, 520));
+}
+
+// A sunburst: twelve lines through its centre, 15 degrees apart, and a disc at the centre.
+void estrella(Diapositiva& d, double cx, double cy, double r, bool contorno) {
+  d.pluma({PS_SOLID, 2, kNaranja});
+  for (int i = 0; i < 12; ++i) {
+    const double a = i * kPi / 12;
+    const double dx = r * std::cos(a), dy = r * std::sin(a) * 0.937;  // round in the page box
+    d.polilinea({redondo(cx - dx, cy - dy), redondo(cx + dx, cy + dy)});
+  }
+  d.pincel({BS_SOLID, kNaranja});
+  d.pluma(contorno ? Pluma{PS_SOLID, 2, kNaranja2} : plumaNula);
+  d.elipse(C(static_cast<int>(cx - 46), static_cast<int>(cy - 43), 92, 86));
+}
+
+// A cell's double frame: a thick outer rectangle, a thin inner one and two corner wedges.
+void marcoDoble(Diapositiva& d, Caja c) {
+  d.pincel(pincelNulo);
+  d.pluma({PS_SOLID, 16, kPurpura});
+  d.rectangulo(c);
+  d.pluma({PS_SOLID, 8, kPurpura});
+  const Caja i{int16_t(c.x + 40), int16_t(c.y + 40), int16_t(c.ancho - 80), int16_t(c.alto - 80)};
+  d.rectangulo(i);
+  d.poligono({P(i.x, i.y + 120), P(i.x, i.y), P(i.x + 120, i.y)});
+  d.poligono({P(i.derecha() - 120, i.abajo()), P(i.derecha(), i.abajo()),
+              P(i.derecha(), i.abajo() - 120)});
+}
+
+void estrellas88(Diapositiva& d) {
+  // Seven cells: one sunburst alone, then pairs whose centres lie further apart cell by cell.
+  const int ancho = 1300, alto = 1240;
+  const Punto esquinas[7] = {{200, 1480}, {1580, 1480}, {2960, 1480}, {4340, 1480},
+                             {890, 2800}, {2270, 2800}, {3650, 2800}};
+  const double separacion[7] = {0, 60, 120, 190, 270, 360, 460};
+  for (int k = 0; k < 7; ++k) {
+    const Caja c{esquinas[k].x, esquinas[k].y, int16_t(ancho), int16_t(alto)};
+    const double cx = c.x + ancho / 2.0, cy = c.y + alto / 2.0, r = 520;
+    if (k == 0) {
+      estrella(d, cx, cy, r, false);
+    } else {
+      estrella(d, cx - separacion[k] / 2, cy, r - separacion[k] / 2, true);
+      estrella(d, cx + separacion[k] / 2, cy, r - separacion[k] / 2, true);
+    }
+    marcoDoble(d, c);
+    if (k >= 5) marcoDoble(d, c);  // the lower frames are drawn again; nothing changes
+  }
+}
+
+// A family of rings round one centre: boxes 96n + 1 units wide, n from 1 up to `anillos`.
+void familia(Diapositiva& d, int cx, int cy, int anillos) {
+  for (int n = 1; n <= anillos; ++n) {
+    const int lado = 96 * n + 1;
+    d.elipse(C(cx - lado / 2, cy - lado / 2, lado, lado));
+  }
+}
+
+void anillos89(Diapositiva& d) {
+  d.pluma({PS_SOLID, 6, kNaranja2});
+  d.pincel(pincelNulo);
+  familia(d, 900, 1400, 16);  // alone, upper left
+  // Four pairs, their centres 48, 144, 240 and 432 units apart.
+  const struct {
+    int cx, cy, separacion;
+  } parejas[4] = {{2820, 2520, 48}, {4720, 2520, 144}, {1320, 3560, 240}, {3900, 3560, 432}};
+  for (const auto& p : parejas) {
+    familia(d, p.cx - p.separacion / 2, p.cy, 11);
+    familia(d, p.cx + p.separacion / 2, p.cy, 11);
+  }
+}
+
+}  // namespace
+
 std::vector<Figura> figurasMuare() {
-  return {};
+  return {{87, marco87}, {88, estrellas88}, {89, anillos89}};
 }
 
 }  // namespace quim::libro

@@ -107,7 +107,7 @@ const std::vector<TextoPagina>& textosEscondidas() {
           {"la estrella flotará sobre el fondo.", N},
           {"Christopher Tyler y Maureen Clarke crearon en 1979 el", P},
           {"primer estereograma de puntos de una sola imagen.", P}}}},
-       {{"solución", 4600, 1340, TipoRotulo::Arial10}},
+       {{"solución", 4870, 1500, TipoRotulo::Arial10}},
        Marca::Izquierda},
       {24,
        {{250,

@@ -13,9 +13,15 @@ const std::vector<TextoPagina>& textosMuare() {
       {87,
        {{250,
          816,
-         {{"Muaré viene del francés _moiré_, una seda con aguas que parecen moverse.", P},
-          {"Dos tramas superpuestas hacen nacer bandas anchas que no están en", N},
-          {"ninguna de ellas: lo ves en camisas de rayas en la tele o en dos visillos.", N}}},
+         {{"Muaré viene del francés _moiré_, una seda con aguas que parecen moverse. Dos tramas "
+           "superpuestas",
+           P},
+          {"hacen nacer bandas anchas que no están en ninguna de ellas: lo ves en las camisas de "
+           "rayas que",
+           N},
+          {"salen en la tele, en dos visillos, uno detrás de otro, o en las vallas de un puente "
+           "visto desde el coche.",
+           N}}},
         {600,
          2300,
          {{"*Prueba:* pon un peine delante de otro y muévelo despacio:", A},
@@ -28,7 +34,7 @@ const std::vector<TextoPagina>& textosMuare() {
           {"hacen nacer pétalos y rayos que nadie ha dibujado.", A},
           {"Cuanto más se alejan los centros, más franjas aparecen.", N}}}}},
       {89,
-       {{250,
+       {{2150,
          816,
          {{"Una familia de anillos sola, arriba a la izquierda, y", N},
           {"cuatro parejas cada vez más separadas. Juntas dibujan", N},
