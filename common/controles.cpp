@@ -3,8 +3,6 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
 #include "entorno.h"
 #include "pintar.h"
@@ -87,11 +85,10 @@ void CommandButton::paintEvent(QPaintEvent* e) {
   p.setPen(palette().color(QPalette::ButtonText));
   const int desvio = isDown() ? 1 : 0;
   p.drawText(r.translated(desvio, desvio), Qt::AlignCenter | Qt::TextSingleLine, text());
-  if (hasFocus()) {
-    QStyleOptionFocusRect o;
-    o.initFrom(this);
-    o.rect = r.adjusted(3, 3, -3, -3);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &o, &p, this);
+  if (hasFocus()) {  // the dotted focus mark, shown whenever the button has the focus
+    QPen punteado(palette().color(QPalette::ButtonText), 1, Qt::DotLine);
+    p.setPen(punteado);
+    p.drawRect(r.adjusted(3, 3, -4, -4));
   }
 }
 

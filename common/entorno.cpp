@@ -39,6 +39,7 @@ ObjetoVentana& Entorno::objeto(const QString& nombre) {
 }
 
 void Entorno::anotar(const QString& operacion, const QString& nombre) {
+  if (!anotarPasos) return;
   bitacora_.push_back({operacion, nombre, frente_});
 }
 
@@ -88,7 +89,7 @@ void Entorno::End(int codigo) {
 void Entorno::informar(const ErrorVentana& e) {
   const QString texto = QStringLiteral("Error %1: %2").arg(e.numero).arg(e.descripcion);
   std::fprintf(stderr, "quimbaro: %s\n", texto.toLocal8Bit().constData());
-  bitacora_.push_back({QStringLiteral("Error"), texto, frente_});
+  anotar(QStringLiteral("Error"), texto);
   informando_ = true;
   if (alInformar)
     alInformar(e.numero, e.descripcion);

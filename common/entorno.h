@@ -76,6 +76,8 @@ class Entorno {
   bool terminado() const { return terminado_; }
   int codigoSalida() const { return codigo_; }
 
+  // The recorder of operations, for tests; off unless asked for, so a long run keeps nothing.
+  bool anotarPasos = false;
   const std::vector<Paso>& bitacora() const { return bitacora_; }
   void limpiarBitacora() { bitacora_.clear(); }
 

@@ -102,6 +102,7 @@ struct Arnes {
     }
     e.alInformar = [this](int n, const QString& d) { errores.emplace_back(n, d); };
     e.alTerminar = [](int) {};
+    e.anotarPasos = true;
     QApplication::setQuitOnLastWindowClosed(false);
     quim::registrarLibro();
   }
