@@ -24,12 +24,14 @@ struct Eje {
   std::vector<int> fuente;               // bitmap pixel, counted within the bitmap
   std::vector<uint32_t> peso;            // out of kUno
   int fuenteMenor = 0, fuenteMayor = 0;  // range of `fuente`
-  uint32_t tomasMax = 1;
 };
 
 // The device pixels [primero, fin) whose centres lie in the span between a0 and a1.
 std::pair<int, int> pixelesCubiertos(double a0, double a1) {
-  const double lo = std::min(a0, a1), hi = std::max(a0, a1);
+  // Far beyond any image, so that absurd mappings still give whole numbers.
+  constexpr double kLejos = 1e9;
+  const double lo = std::clamp(std::min(a0, a1), -kLejos, kLejos);
+  const double hi = std::clamp(std::max(a0, a1), -kLejos, kLejos);
   return {static_cast<int>(std::ceil(lo - 0.5)), static_cast<int>(std::ceil(hi - 0.5))};
 }
 
@@ -80,13 +82,11 @@ Eje calcularEje(int base, int n, double a0, double a1, int desde, int hasta, boo
         }
       }
     } else {
-      const int k = std::clamp(static_cast<int>(std::floor(aFuente(i + 0.5))), 0, n - 1);
+      const int k = static_cast<int>(std::clamp(std::floor(aFuente(i + 0.5)), 0.0, n - 1.0));
       e.fuente.push_back(base + k);
       e.peso.push_back(kUno);
     }
-    const uint32_t desdeTap = e.inicio.back();
-    e.tomasMax = std::max(e.tomasMax, static_cast<uint32_t>(e.fuente.size()) - desdeTap);
-    for (size_t t = desdeTap; t < e.fuente.size(); ++t) {
+    for (size_t t = e.inicio.back(); t < e.fuente.size(); ++t) {
       e.fuenteMenor = std::min(e.fuenteMenor, e.fuente[t]);
       e.fuenteMayor = std::max(e.fuenteMayor, e.fuente[t]);
     }
@@ -160,6 +160,9 @@ bool operacionAdmitida(uint32_t operacion) {
 void estirarMapabits(const Mapabits& m, const Estirado& e, QImage& imagen, const QRect& recorte) {
   const QRect origen = e.origen.intersected(QRect(0, 0, m.ancho, m.alto));
   if (origen != e.origen || origen.isEmpty() || !operacionAdmitida(e.operacion)) return;
+  for (double v : {e.esquina0.x(), e.esquina0.y(), e.esquina1.x(), e.esquina1.y()}) {
+    if (!std::isfinite(v)) return;
+  }
   const QRect clip = recorte.intersected(imagen.rect());
   const auto [x0, x1] = pixelesCubiertos(e.esquina0.x(), e.esquina1.x());
   const auto [y0, y1] = pixelesCubiertos(e.esquina0.y(), e.esquina1.y());
@@ -173,9 +176,9 @@ void estirarMapabits(const Mapabits& m, const Estirado& e, QImage& imagen, const
                              hastaY, e.promediar);
   const size_t ancho = size_t(hastaX - desdeX);
 
-  // Resampled rows are kept while device rows still need them: rows are taken in order, so the
-  // ones in use at once never exceed the most taps of one device row.
-  std::vector<FilaEstirada> cache(ey.tomasMax + 1);
+  // Each resampled row is used at once; kept, it serves the next device rows that take it too
+  // (all of them when enlarging, the one that shares a bitmap row at its edge when shrinking).
+  std::vector<FilaEstirada> cache(2);
   for (FilaEstirada& f : cache) f.canales.resize(ancho * 3);
   std::vector<QRgb> colores(size_t(ex.fuenteMayor - ex.fuenteMenor + 1));
   std::vector<uint32_t> suma(ancho * 3);

@@ -383,6 +383,22 @@ class PruebaMapabits : public QObject {
     QCOMPARE(img.pixel(58, 42), kBlanco);
   }
 
+  // Empty and enormous destinations: nothing drawn, or the bitmap over the whole clip.
+  void destinosExtremos() {
+    const Dib verde{2, 2, 24, {}, [](int, int) { return qRgb(0, 255, 0); }};
+    QImage vacio = lienzo(8, 8, kBlanco);
+    reproducirEn(metarchivo(8, 8, {stretchDIB(SRCCOPY, verde, {2, 2, 0, 5})}), vacio);
+    QCOMPARE(vacio, lienzo(8, 8, kBlanco));
+
+    const Bytes escala = registro(Funcion::META_SCALEVIEWPORTEXT, {1, 32767, 1, 32767});
+    QImage enorme = lienzo(8, 8, kBlanco);
+    reproducirEn(metarchivo(8, 8,
+                            {escala, escala, escala, modo(HALFTONE),
+                             stretchDIB(SRCCOPY, verde, {-30000, -30000, 32000, 32000})}),
+                 enorme);
+    QCOMPARE(enorme, lienzo(8, 8, qRgb(0, 255, 0)));
+  }
+
   // A paint in parts gives the pixels of a paint of the whole, and nothing outside the
   // destination changes.
   void pinturaEnPartes() {
