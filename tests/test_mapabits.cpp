@@ -14,21 +14,24 @@ namespace {
 const QRgb kBlanco = qRgb(255, 255, 255);
 const QRgb kNegro = qRgb(0, 0, 0);
 
-// A bitmap drawn at one device pixel per bitmap pixel: frame = bitmap size = image size.
-QImage unoAUno(const Dib& dib, uint32_t rop = SRCCOPY, QRgb fondo = kBlanco) {
-  QImage img = lienzo(dib.ancho, dib.alto, fondo);
-  reproducirEn(metarchivo(dib.ancho, dib.alto, {stretchDIB(rop, dib, {0, 0, dib.ancho, dib.alto})}),
-               img);
+// The bitmap drawn at one device pixel per bitmap pixel: frame, bitmap and image of one size.
+QImage unoAUno(const Bytes& d, int ancho, int alto) {
+  Escritor e{int16_t(ancho), int16_t(alto)};
+  stretchDIB(e, SRCCOPY, d, {0, 0, ancho, alto});
+  QImage img = lienzo(ancho, alto, kBlanco);
+  reproducirEn(e.bytes(), img);
   return img;
 }
 
-// Each colour of a pattern of varied colours, to stand under masked pairs.
-Dib fondoDeColores(int ancho, int alto) {
-  Dib d;
-  d.ancho = ancho;
-  d.alto = alto;
-  d.pixel = [](int x, int y) { return qRgb(40 + 25 * x, 200 - 30 * y, 90 + 37 * ((x * y) % 4)); };
-  return d;
+// Varied colours to stand under masked pairs.
+QImage deColores(int ancho, int alto) {
+  return imagen(ancho, alto, [](int x, int y) {
+    return qRgb(40 + 25 * x, 200 - 30 * y, 90 + 37 * ((x * y) % 4));
+  });
+}
+
+QImage blancoYNegro(int ancho, int alto, const std::function<bool(int, int)>& blanco) {
+  return imagen(ancho, alto, [&](int x, int y) { return blanco(x, y) ? kBlanco : kNegro; });
 }
 
 QString rgb(QRgb c) {
@@ -41,67 +44,77 @@ bool cerca(QRgb a, QRgb b, int tolerancia) {
          std::abs(qBlue(a) - qBlue(b)) <= tolerancia;
 }
 
+// A masked pair over `debajo` (drawn first with SRCCOPY), all onto (0, 0, ancho, alto).
+Bytes parSobre(const QImage& debajo, const QImage& mascara, const QImage& color, int bitsColor,
+               int veces = 1) {
+  const int w = color.width(), h = color.height();
+  Escritor e{int16_t(w), int16_t(h)};
+  modo(e, HALFTONE);
+  stretchDIB(e, SRCCOPY, dib(debajo, 24), {0, 0, w, h});
+  for (int i = 0; i < veces; ++i) {
+    stretchDIB(e, SRCPAINT, dib(mascara, 1), {0, 0, w, h});
+    stretchDIB(e, SRCAND, dib(color, bitsColor), {0, 0, w, h});
+  }
+  return e.bytes();
+}
+
 }  // namespace
 
 class PruebaMapabits : public QObject {
   Q_OBJECT
 
  private slots:
-  // Every depth with a short colour table and rows that need padding: decoded pixel by pixel
-  // and drawn one to one.
+  // Every depth with a short colour table and rows whose padding bits are all set: decoded
+  // pixel by pixel and drawn one to one.
   void profundidades() {
     const QRgb rojo = qRgb(255, 0, 0), verde = qRgb(0, 160, 0), azul = qRgb(0, 0, 255);
-    std::vector<QRgb> dieciseis;
-    for (int i = 0; i < 16; ++i) dieciseis.push_back(qRgb(i * 16, 255 - i * 16, i * 7));
+    const QRgb cinco[] = {rojo, verde, azul, kNegro, kBlanco};
     struct Caso {
       const char* nombre;
-      Dib dib;
+      QImage imagen;
+      int bits;
       size_t bytesPorFila;
+      std::function<void(Bytes&)> cambio = [](Bytes&) {};
     };
-    std::vector<Caso> casos = {
-        // 13 one-bit pixels in a 4-byte row, 19 bits of padding.
-        {"1 bit",
-         {13, 3, 1, {kNegro, kBlanco}, [](int x, int y) { return (x + y) % 3 == 0 ? 1u : 0u; }},
+    const std::vector<Caso> casos = {
+        // 13 pixels in a 4-byte row: 19 bits of padding.
+        {"1 bit", blancoYNegro(13, 3, [](int x, int y) { return (x + y) % 3 == 0; }), 1, 4},
+        // A 3-colour table puts the pixels at byte 52; 7 nibbles in a 4-byte row.
+        {"4 bits, 3 colores", imagen(7, 3, [&](int x, int y) { return cinco[(x + 2 * y) % 3]; }), 4,
          4},
-        // A 3-colour table moves the pixels to byte 52; 7 nibbles in a 4-byte row.
-        {"4 bits, 3 colores",
-         {7, 3, 4, {rojo, verde, azul}, [](int x, int y) { return uint32_t(x + 2 * y) % 3; }},
-         4},
+        // All 16 colours; ColorUsed 0 means the full table.
         {"4 bits, ColorUsed 0",
-         {9, 2, 4, dieciseis, [](int x, int y) { return uint32_t(3 * x + y) % 16; }, 0},
-         8},
-        {"8 bits, 5 colores",
-         {5,
-          3,
-          8,
-          {rojo, verde, azul, kNegro, kBlanco},
-          [](int x, int y) { return uint32_t(x + y) % 5; }},
-         8},
-        // 5 × 3 bytes in a 16-byte row.
-        {"24 bits",
-         {5, 3, 24, {}, [](int x, int y) { return qRgb(50 * x, 80 * y, 200 - 10 * x); }},
-         16},
-        // A table in front of 24-bit pixels is stepped over, not used.
-        {"24 bits con tabla",
-         {3, 2, 24, {rojo, verde}, [](int x, int y) { return qRgb(9 * x, 90 * y, 7); }},
-         12},
+         imagen(9, 2, [](int x, int y) { return qRgb(((x + 9 * y) % 16) * 16, 9, 9); }), 4, 8,
+         [](Bytes& d) { poner32(d, 32, 0); }},
+        {"8 bits, 5 colores", imagen(5, 3, [&](int x, int y) { return cinco[(x + y) % 5]; }), 8, 8},
+        // 15 bytes of pixels in a 16-byte row.
+        {"24 bits", imagen(5, 3, [](int x, int y) { return qRgb(50 * x, 80 * y, 200 - 10 * x); }),
+         24, 16},
+        // A colour table in front of 24-bit pixels is stepped over.
+        {"24 bits con tabla", imagen(3, 2, [](int x, int y) { return qRgb(9 * x, 90 * y, 7); }), 24,
+         12,
+         [](Bytes& d) {
+           poner32(d, 32, 2);
+           d.insert(d.begin() + 40, {0, 0, 255, 0, 0, 255, 0, 0});
+         }},
     };
     for (const Caso& c : casos) {
-      const Bytes bytes = c.dib.bytes();
-      const DecodificacionMapabits d = decodificarMapabits(bytes);
-      QVERIFY2(d.mapa, (std::string(c.nombre) + ": " + d.error).c_str());
-      QCOMPARE(d.mapa->bytesPorFila, c.bytesPorFila);
-      const QImage img = unoAUno(c.dib);
-      for (int y = 0; y < c.dib.alto; ++y) {
-        for (int x = 0; x < c.dib.ancho; ++x) {
-          const uint32_t v = c.dib.pixel(x, y);
-          const QRgb esperado = c.dib.bits == 24 ? QRgb(v) | 0xFF000000u : c.dib.tabla[v];
-          QVERIFY2(d.mapa->color(x, y) == esperado && img.pixel(x, y) == esperado,
+      Bytes d = dib(c.imagen, c.bits);
+      c.cambio(d);
+      ensuciarRelleno(d);
+      const DecodificacionMapabits m = decodificarMapabits(d);
+      QVERIFY2(m.mapa, (std::string(c.nombre) + ": " + m.error).c_str());
+      QCOMPARE(m.mapa->bytesPorFila, c.bytesPorFila);
+      const QImage img = unoAUno(d, c.imagen.width(), c.imagen.height());
+      for (int y = 0; y < c.imagen.height(); ++y) {
+        for (int x = 0; x < c.imagen.width(); ++x) {
+          const QRgb esperado = c.imagen.pixel(x, y);
+          QVERIFY2(m.mapa->color(x, y) == esperado && img.pixel(x, y) == esperado,
                    qPrintable(QString("%1 en (%2, %3): %4, dibujado %5, esperado %6")
                                   .arg(c.nombre)
                                   .arg(x)
                                   .arg(y)
-                                  .arg(rgb(d.mapa->color(x, y)))
+                                  .arg(rgb(m.mapa->color(x, y)))
                                   .arg(rgb(img.pixel(x, y)))
                                   .arg(rgb(esperado))));
         }
@@ -112,163 +125,160 @@ class PruebaMapabits : public QObject {
   // Bitmaps and records that cannot be drawn are skipped, named on standard error with the file
   // and the record, and never read past the record (the sanitizer build checks that).
   void malformados() {
-    auto dib8 = [] {
-      return Dib{
-          6, 4, 8, {kNegro, kBlanco, qRgb(255, 0, 0)}, [](int x, int) { return uint32_t(x) % 3; }};
-    };
-    auto con = [&](auto cambio) {
-      Dib d = dib8();
+    const QImage tres = imagen(6, 4, [](int x, int) {
+      return x % 3 == 0 ? kNegro : x % 3 == 1 ? kBlanco : 0xFFFF0000;
+    });
+    auto con = [&](int bits, std::function<void(Bytes&)> cambio, uint32_t rop = SRCCOPY,
+                   uint16_t uso = DIB_RGB_COLORS) {
+      Bytes d = dib(tres, bits);
       cambio(d);
-      return stretchDIB(SRCCOPY, d, {0, 0, 6, 4});
+      Escritor e(6, 4);
+      stretchDIB(e, rop, d, {0, 0, 6, 4}, uso);
+      return e.bytes();
     };
-    const Bytes cabeceraCortada = [&] {
-      Bytes r = registro(Funcion::META_STRETCHDIB, {0x0020, 0x00CC, 0, 4, 6, 0, 0, 4, 6, 0, 0},
-                         Bytes(30, 0));
-      r[6 + 22] = 40;  // HeaderSize 40, but only 30 bytes of bitmap
-      return r;
-    }();
+    auto crudo = [](Funcion f, Bytes params) {
+      Escritor e(6, 4);
+      e.crudoRegistro(uint16_t(f), params);
+      return e.bytes();
+    };
+    const Bytes copia = {0x20, 0x00, 0xCC, 0x00};  // SRCCOPY
+    Bytes sinMapa = copia;  // META_DIBSTRETCHBLT of 14 words: 11 parameter words
+    sinMapa.resize(22, 0);
+    Bytes cabeceraCortada = copia;  // 22 bytes of parameters, then 30 of a 40-byte header
+    cabeceraCortada.resize(22 + 30, 0);
+    cabeceraCortada[22] = 40;
     struct Caso {
       const char* nombre;
-      Bytes registro;
+      Bytes archivo;
+      const char* registro = "META_STRETCHDIB";
     };
     const std::vector<Caso> casos = {
-        {"cabecera de 12 bytes", con([](Dib& d) { d.tamanoCabecera = 12; })},
-        {"cabecera de 108 bytes", con([](Dib& d) { d.tamanoCabecera = 108; })},
-        {"comprimido", con([](Dib& d) { d.compresion = 1; })},
-        {"16 bits", con([](Dib& d) {
-           d.bits = 16;
-           d.tabla.clear();
-         })},
-        {"32 bits", con([](Dib& d) {
-           d.bits = 32;
-           d.tabla.clear();
-         })},
-        {"altura negativa", con([](Dib& d) { d.altoCabecera = -4; })},
-        {"píxeles cortos", con([](Dib& d) { d.quitar = 2; })},
-        {"tabla más allá del registro", con([](Dib& d) { d.usados = 100000; })},
-        {"índice fuera de la tabla",
-         con([](Dib& d) { d.pixel = [](int x, int y) { return x == 5 && y == 3 ? 3u : 0u; }; })},
-        {"índice de 4 bits fuera de la tabla", con([](Dib& d) {
-           d.bits = 4;
-           d.pixel = [](int x, int) { return x == 4 ? 7u : 1u; };
-         })},
-        {"cabecera cortada", cabeceraCortada},
-        {"ColorUsage de paleta", stretchDIB(SRCCOPY, dib8(), {0, 0, 6, 4}, DIB_PAL_COLORS)},
-        {"operación con trama", stretchDIB(PATCOPY, dib8(), {0, 0, 6, 4})},
-        {"parámetros cortados", registro(Funcion::META_STRETCHDIB, {0x0020, 0x00CC, 0, 4, 6})},
-        {"META_DIBSTRETCHBLT sin mapa de bits",
-         registro(Funcion::META_DIBSTRETCHBLT, {0x0020, 0x00CC, 4, 6, 0, 0, 0, 4, 6, 0, 0})},
+        {"cabecera de 12 bytes", con(8, [](Bytes& d) { poner32(d, 0, 12); })},
+        {"cabecera de 108 bytes", con(8, [](Bytes& d) { poner32(d, 0, 108); })},
+        {"comprimido", con(8, [](Bytes& d) { poner32(d, 16, 1); })},
+        {"16 bits", con(24, [](Bytes& d) { d[14] = 16; })},
+        {"32 bits", con(24, [](Bytes& d) { d[14] = 32; })},
+        {"altura negativa", con(24, [](Bytes& d) { poner32(d, 8, uint32_t(-4)); })},
+        {"píxeles cortos", con(24, [](Bytes& d) { d.resize(d.size() - 2); })},
+        {"tabla más allá del registro", con(8, [](Bytes& d) { poner32(d, 32, 100000); })},
+        // The table has 3 entries; a pixel names index 3 (8 bits) or 7 (4 bits).
+        {"índice fuera de la tabla", con(8, [](Bytes& d) { d[40 + 12 + 5] = 3; })},
+        {"índice de 4 bits fuera de la tabla", con(4, [](Bytes& d) { d[40 + 12 + 2] = 0x17; })},
+        {"cabecera cortada", crudo(Funcion::META_STRETCHDIB, cabeceraCortada)},
+        {"ColorUsage de paleta", con(
+                                     8, [](Bytes&) {}, SRCCOPY, DIB_PAL_COLORS)},
+        {"operación con trama", con(
+                                    8, [](Bytes&) {}, PATCOPY)},
+        {"parámetros cortados", crudo(Funcion::META_STRETCHDIB, copia)},
+        {"META_DIBSTRETCHBLT sin mapa de bits", crudo(Funcion::META_DIBSTRETCHBLT, sinMapa),
+         "META_DIBSTRETCHBLT"},
     };
     for (const Caso& c : casos) {
       QImage img = lienzo(6, 4, qRgb(1, 2, 3));
-      const std::string errores = reproducirEn(metarchivo(6, 4, {c.registro}), img, {}, "malo.wmf");
-      const std::string registro = c.registro[4] == 0x43 ? "META_STRETCHDIB" : "META_DIBSTRETCHBLT";
+      const std::string errores = reproducirEn(c.archivo, img, {}, "malo.wmf");
       QVERIFY2(errores.find("malo.wmf") != std::string::npos &&
-                   errores.find(registro) != std::string::npos,
+                   errores.find(c.registro) != std::string::npos,
                (std::string(c.nombre) + ": " + errores).c_str());
       QVERIFY2(img == lienzo(6, 4, qRgb(1, 2, 3)), c.nombre);
     }
   }
 
-  // A masked pair over a coloured destination: (D OR M) AND C.
+  // A masked pair over a coloured destination gives (D OR M) AND C: the colour where the mask is
+  // white, the destination where the mask is black and the colour white, and the destination
+  // darkened where the mask is black and the colour is not white. Twice is once.
   void mascaraSobreColores() {
-    const QRgb color = qRgb(10, 120, 250), palido = qRgb(255, 255, 204), casiNegro = qRgb(1, 2, 3);
     const int w = 8, h = 6;
-    const Dib fondo = fondoDeColores(w, h);
-    Dib mascara{w, h, 1, {kNegro, kBlanco}, [](int x, int) { return x < 3 ? 1u : 0u; }};
-    Dib colores{w, h, 24, {}, [&](int x, int y) {
-                  if (x < 3) return color;
-                  if (x == 7) return palido;
-                  if (x == 6 && y == 2) return casiNegro;
-                  return kBlanco;
-                }};
-    const Bytes par[] = {stretchDIB(SRCPAINT, mascara, {0, 0, w, h}),
-                         stretchDIB(SRCAND, colores, {0, 0, w, h})};
-    const Bytes debajo = stretchDIB(SRCCOPY, fondo, {0, 0, w, h});
-    QImage una = lienzo(w, h, kBlanco), dos = lienzo(w, h, kBlanco);
-    reproducirEn(metarchivo(w, h, {modo(HALFTONE), debajo, par[0], par[1]}), una);
-    reproducirEn(metarchivo(w, h, {modo(HALFTONE), debajo, par[0], par[1], par[0], par[1]}), dos);
-    for (int y = 0; y < h; ++y) {
-      for (int x = 0; x < w; ++x) {
-        const QRgb d = fondo.pixel(x, y) | 0xFF000000u, c = colores.pixel(x, y) | 0xFF000000u;
-        const QRgb esperado = x < 3 ? c : (d & c);
-        QVERIFY2(una.pixel(x, y) == esperado, qPrintable(QString("(%1, %2): %3, esperado %4")
-                                                             .arg(x)
-                                                             .arg(y)
-                                                             .arg(rgb(una.pixel(x, y)))
-                                                             .arg(rgb(esperado))));
-        if (x >= 3 && c == kBlanco) QCOMPARE(una.pixel(x, y), d);  // unchanged
+    const QImage debajo = deColores(w, h);
+    const QImage mascara = blancoYNegro(w, h, [](int x, int) { return x < 3; });
+    const QImage color = imagen(w, h, [](int x, int y) {
+      if (x < 3) return qRgb(10, 120 + 20 * y, 250);
+      if (x == 7) return qRgb(255, 255, 204);      // pale edge
+      if (x == 6 && y == 2) return qRgb(1, 2, 3);  // near-black edge
+      return kBlanco;
+    });
+    for (int bits : {8, 24}) {
+      QImage una = lienzo(w, h, kBlanco), dos = lienzo(w, h, kBlanco);
+      reproducirEn(parSobre(debajo, mascara, color, bits), una);
+      reproducirEn(parSobre(debajo, mascara, color, bits, 2), dos);
+      for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+          const QRgb d = debajo.pixel(x, y), c = color.pixel(x, y);
+          const QRgb esperado = x < 3 ? c : (d & c);
+          QVERIFY2(una.pixel(x, y) == esperado,
+                   qPrintable(QString("%1 bits (%2, %3): %4, esperado %5")
+                                  .arg(bits)
+                                  .arg(x)
+                                  .arg(y)
+                                  .arg(rgb(una.pixel(x, y)))
+                                  .arg(rgb(esperado))));
+          if (x >= 3 && c == kBlanco) QCOMPARE(una.pixel(x, y), d);
+        }
       }
+      QVERIFY(una.pixel(7, 0) != debajo.pixel(7, 0));
+      QCOMPARE(dos, una);
     }
-    QVERIFY(una.pixel(7, 0) != fondo.pixel(7, 0));  // darkened by the pale edge
-    QCOMPARE(dos, una);
   }
 
-  // An all-white mask shows the colour bitmap opaque; a black mask with a grey last column
-  // leaves that column grey, also after a shrink.
+  // An all-white mask shows the colour bitmap opaque; a black mask leaves a grey last column of
+  // the colour bitmap ANDed with what lies beneath, also after a shrink.
   void mascarasEnteras() {
     const int w = 10, h = 4;
-    const Dib fondo = fondoDeColores(w, h);
-    const Dib blanca{w, h, 1, {kNegro, kBlanco}, [](int, int) { return 1u; }};
-    const Dib negra{w, h, 1, {kNegro, kBlanco}, [](int, int) { return 0u; }};
-    const Dib colores{w, h, 8, {kBlanco, qRgb(129, 129, 129), qRgb(200, 30, 60)}, [](int x, int y) {
-                        return x == 9 ? 1u : (x < 8 && (x + y) % 3 == 0) ? 2u : 0u;
-                      }};
-    auto par = [&](const Dib& m, int ancho) {
-      QImage img = lienzo(ancho, h, kBlanco);
-      reproducirEn(metarchivo(w, h,
-                              {modo(HALFTONE), stretchDIB(SRCCOPY, fondo, {0, 0, w, h}),
-                               stretchDIB(SRCPAINT, m, {0, 0, w, h}),
-                               stretchDIB(SRCAND, colores, {0, 0, w, h})}),
-                   img);
-      return img;
-    };
-    const QImage opaca = par(blanca, w);
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x) QCOMPARE(opaca.pixel(x, y), colores.tabla[colores.pixel(x, y)]);
+    const QRgb gris = qRgb(129, 129, 129);
+    const QImage debajo = deColores(w, h);
+    const QImage blanca = blancoYNegro(w, h, [](int, int) { return true; });
+    const QImage negra = blancoYNegro(w, h, [](int, int) { return false; });
+    const QImage color = imagen(w, h, [&](int x, int y) {
+      return x == 9 ? gris : (x < 8 && (x + y) % 3 == 0) ? qRgb(200, 30, 60) : kBlanco;
+    });
 
-    // Over a white destination, at one to one and shrunk to half across.
-    QImage blancoDebajo = lienzo(w, h, kBlanco);
-    reproducirEn(metarchivo(w, h,
-                            {stretchDIB(SRCPAINT, negra, {0, 0, w, h}),
-                             stretchDIB(SRCAND, colores, {0, 0, w, h})}),
-                 blancoDebajo);
-    QImage mitad = lienzo(w / 2, h, kBlanco);
-    reproducirEn(metarchivo(w, h,
-                            {modo(HALFTONE), stretchDIB(SRCPAINT, negra, {0, 0, w, h}),
-                             stretchDIB(SRCAND, colores, {0, 0, w, h})}),
-                 mitad);
+    QImage opaca = lienzo(w, h, kBlanco);
+    reproducirEn(parSobre(debajo, blanca, color, 8), opaca);
+    QCOMPARE(opaca, color);
+
+    QImage oscurecida = lienzo(w, h, kBlanco);
+    reproducirEn(parSobre(debajo, negra, color, 8), oscurecida);
     for (int y = 0; y < h; ++y) {
-      QCOMPARE(blancoDebajo.pixel(9, y), qRgb(129, 129, 129));
-      QCOMPARE(blancoDebajo.pixel(8, y), colores.tabla[colores.pixel(8, y)]);
-      QVERIFY(cerca(mitad.pixel(4, y), qRgb(192, 192, 192), 1));  // (255 + 129) / 2
+      QCOMPARE(oscurecida.pixel(9, y), debajo.pixel(9, y) & 0xFF818181u);
+      QCOMPARE(oscurecida.pixel(8, y), debajo.pixel(8, y));
     }
-    // Over colours, the grey darkens what lies beneath.
-    const QImage gris = par(negra, w);
-    for (int y = 0; y < h; ++y) QCOMPARE(gris.pixel(9, y), (fondo.pixel(9, y) & 0xFF818181u));
+
+    // Over white, shrunk to half across: the last device column averages white and grey.
+    Escritor e(w, h);
+    modo(e, HALFTONE);
+    stretchDIB(e, SRCPAINT, dib(negra, 1), {0, 0, w, h});
+    stretchDIB(e, SRCAND, dib(color, 8), {0, 0, w, h});
+    QImage mitad = lienzo(w / 2, h, kBlanco);
+    reproducirEn(e.bytes(), mitad);
+    for (int y = 0; y < h; ++y) QVERIFY(cerca(mitad.pixel(4, y), qRgb(192, 192, 192), 1));
   }
 
-  // Shrinking under HALFTONE averages the bitmap area on each device pixel; in other modes it
-  // takes the pixel under the centre. Both forms of the mode record set the mode.
+  // Shrinking under HALFTONE averages the bitmap area on each device pixel, each bitmap pixel by
+  // its share; other modes take the pixel under the centre. Both mode records set the mode.
   void promedioAlEncoger() {
-    const Dib tablero{8, 8, 1, {kNegro, kBlanco}, [](int x, int y) { return uint32_t(x + y) % 2; }};
+    const QImage tablero = blancoYNegro(8, 8, [](int x, int y) { return (x + y) % 2; });
     struct Caso {
       const char* nombre;
-      std::vector<Bytes> modos;
+      std::function<void(Escritor&)> modos;
       bool gris;
     };
     const std::vector<Caso> casos = {
-        {"HALFTONE", {modo(HALFTONE)}, true},
-        {"HALFTONE de cinco palabras", {modo(HALFTONE, true)}, true},
-        {"modo inicial", {}, false},
-        {"COLORONCOLOR", {modo(COLORONCOLOR)}, false},
-        {"HALFTONE y luego BLACKONWHITE", {modo(HALFTONE), modo(BLACKONWHITE)}, false},
+        {"HALFTONE", [](Escritor& e) { modo(e, HALFTONE); }, true},
+        {"HALFTONE de cinco palabras", [](Escritor& e) { modo(e, HALFTONE, true); }, true},
+        {"modo inicial", [](Escritor&) {}, false},
+        {"COLORONCOLOR", [](Escritor& e) { modo(e, COLORONCOLOR); }, false},
+        {"HALFTONE y BLACKONWHITE",
+         [](Escritor& e) {
+           modo(e, HALFTONE);
+           modo(e, BLACKONWHITE);
+         },
+         false},
     };
     for (const Caso& c : casos) {
-      std::vector<Bytes> registros = c.modos;
-      registros.push_back(stretchDIB(SRCCOPY, tablero, {0, 0, 8, 8}));
+      Escritor e(8, 8);
+      c.modos(e);
+      stretchDIB(e, SRCCOPY, dib(tablero, 1), {0, 0, 8, 8});
       QImage img = lienzo(4, 4, qRgb(9, 9, 9));
-      reproducirEn(metarchivo(8, 8, registros), img);
+      reproducirEn(e.bytes(), img);
       for (int y = 0; y < 4; ++y) {
         for (int x = 0; x < 4; ++x) {
           const QRgb p = img.pixel(x, y);
@@ -278,106 +288,127 @@ class PruebaMapabits : public QObject {
         }
       }
     }
+
     // Three pixels onto two: each device pixel takes one and a half, black and half the white.
-    const Dib tres{3, 1, 24, {}, [](int x, int) { return x == 1 ? kBlanco : kNegro; }};
+    Escritor tres(3, 1);
+    modo(tres, HALFTONE);
+    stretchDIB(tres, SRCCOPY,
+               dib(imagen(3, 1, [](int x, int) { return x == 1 ? kBlanco : kNegro; }), 24),
+               {0, 0, 3, 1});
     QImage dos = lienzo(2, 1, qRgb(9, 9, 9));
-    reproducirEn(metarchivo(3, 1, {modo(HALFTONE), stretchDIB(SRCCOPY, tres, {0, 0, 3, 1})}), dos);
+    reproducirEn(tres.bytes(), dos);
     QVERIFY(cerca(dos.pixel(0, 0), qRgb(85, 85, 85), 1));
     QVERIFY(cerca(dos.pixel(1, 0), qRgb(85, 85, 85), 1));
 
     // A shrunk mask turns grey: over blue, (D OR grey) AND white.
     QImage azul = lienzo(4, 4, qRgb(0, 0, 255));
-    const Dib blanco{8, 8, 24, {}, [](int, int) { return kBlanco; }};
-    reproducirEn(metarchivo(8, 8,
-                            {modo(HALFTONE), stretchDIB(SRCPAINT, tablero, {0, 0, 8, 8}),
-                             stretchDIB(SRCAND, blanco, {0, 0, 8, 8})}),
-                 azul);
+    Escritor par(8, 8);
+    modo(par, HALFTONE);
+    stretchDIB(par, SRCPAINT, dib(tablero, 1), {0, 0, 8, 8});
+    stretchDIB(par, SRCAND, dib(lienzo(8, 8, kBlanco), 1), {0, 0, 8, 8});
+    reproducirEn(par.bytes(), azul);
     for (int y = 0; y < 4; ++y)
       for (int x = 0; x < 4; ++x) QVERIFY(cerca(azul.pixel(x, y), qRgb(128, 128, 255), 1));
   }
 
-  // Across and down are stretched independently: enlarged by 3 and 2; shrunk across and
+  // Across and down are stretched independently: enlarged by 3 and by 2; shrunk across while
   // enlarged down; mirrored by a negative extent.
   void estiradoDesigual() {
-    const Dib dib{4, 3, 24, {}, [](int x, int y) { return qRgb(60 * x, 100 * y, 30); }};
-    QImage grande = lienzo(12, 6, kBlanco);
-    reproducirEn(metarchivo(12, 6, {stretchDIB(SRCCOPY, dib, {0, 0, 12, 6})}), grande);
+    const QImage chica = imagen(4, 3, [](int x, int y) { return qRgb(60 * x, 100 * y, 30); });
+    auto dibujar = [&](const QImage& i, QSize marco, Destino d, QSize lienzoTam, bool halftone) {
+      Escritor e(int16_t(marco.width()), int16_t(marco.height()));
+      if (halftone) modo(e, HALFTONE);
+      stretchDIB(e, SRCCOPY, dib(i, 24), d);
+      QImage img = lienzo(lienzoTam.width(), lienzoTam.height(), kBlanco);
+      reproducirEn(e.bytes(), img);
+      return img;
+    };
+    const QImage grande = dibujar(chica, {12, 6}, {0, 0, 12, 6}, {12, 6}, true);
     for (int y = 0; y < 6; ++y)
-      for (int x = 0; x < 12; ++x) QCOMPARE(grande.pixel(x, y), dib.pixel(x / 3, y / 2));
+      for (int x = 0; x < 12; ++x) QCOMPARE(grande.pixel(x, y), chica.pixel(x / 3, y / 2));
 
-    const Dib ancho{8, 2, 24, {}, [](int x, int y) { return qRgb(30 * x, 200 * y, 10); }};
-    QImage mixto = lienzo(4, 6, kBlanco), cercano = lienzo(4, 6, kBlanco);
-    reproducirEn(metarchivo(8, 2, {modo(HALFTONE), stretchDIB(SRCCOPY, ancho, {0, 0, 8, 2})}),
-                 mixto);
-    reproducirEn(metarchivo(8, 2, {stretchDIB(SRCCOPY, ancho, {0, 0, 8, 2})}), cercano);
+    const QImage ancha = imagen(8, 2, [](int x, int y) { return qRgb(30 * x, 200 * y, 10); });
+    const QImage mixto = dibujar(ancha, {8, 2}, {0, 0, 8, 2}, {4, 6}, true);
+    const QImage cercano = dibujar(ancha, {8, 2}, {0, 0, 8, 2}, {4, 6}, false);
     for (int y = 0; y < 6; ++y) {
       for (int x = 0; x < 4; ++x) {
-        QVERIFY(cerca(mixto.pixel(x, y), qRgb(30 * 2 * x + 15, 200 * (y / 3), 10), 1));
-        QCOMPARE(cercano.pixel(x, y), ancho.pixel(2 * x + 1, y / 3));
+        QVERIFY(cerca(mixto.pixel(x, y), qRgb(60 * x + 15, 200 * (y / 3), 10), 1));
+        QCOMPARE(cercano.pixel(x, y), ancha.pixel(2 * x + 1, y / 3));
       }
     }
 
-    QImage espejo = lienzo(4, 3, kBlanco);
-    reproducirEn(metarchivo(4, 3, {stretchDIB(SRCCOPY, dib, {4, 0, -4, 3})}), espejo);
+    const QImage espejo = dibujar(chica, {4, 3}, {4, 0, -4, 3}, {4, 3}, true);
     for (int y = 0; y < 3; ++y)
-      for (int x = 0; x < 4; ++x) QCOMPARE(espejo.pixel(x, y), dib.pixel(3 - x, y));
+      for (int x = 0; x < 4; ++x) QCOMPARE(espejo.pixel(x, y), chica.pixel(3 - x, y));
   }
 
   // A source rectangle inside the bitmap: META_STRETCHDIB counts its y from the bottom row.
   void rectanguloDeOrigen() {
-    const Dib dib{4, 3, 24, {}, [](int x, int y) { return qRgb(60 * x, 100 * y, 30); }};
+    const QImage chica = imagen(4, 3, [](int x, int y) { return qRgb(60 * x, 100 * y, 30); });
     // Columns 1 and 2 of the middle row (y 1 from the bottom), onto 2 × 1 units.
-    const Bytes r = registro(Funcion::META_STRETCHDIB, {0x0020, 0x00CC, 0, 1, 2, 1, 1, 1, 2, 0, 0},
-                             dib.bytes());
+    Escritor e(2, 1);
+    const uint16_t p[] = {0x0020, 0x00CC, 0, 1, 2, 1, 1, 1, 2, 0, 0};
+    e.registro(Funcion::META_STRETCHDIB, p, dib(chica, 24));
     QImage img = lienzo(2, 1, kBlanco);
-    reproducirEn(metarchivo(2, 1, {r}), img);
-    QCOMPARE(img.pixel(0, 0), dib.pixel(1, 1));
-    QCOMPARE(img.pixel(1, 0), dib.pixel(2, 1));
+    reproducirEn(e.bytes(), img);
+    QCOMPARE(img.pixel(0, 0), chica.pixel(1, 1));
+    QCOMPARE(img.pixel(1, 0), chica.pixel(2, 1));
   }
 
   // Records longer than 65,535 words are read with their 32-bit size, and the next record
   // follows them.
   void registrosLargos() {
-    const Dib grande{300, 150, 24, {}, [](int x, int y) { return qRgb(x % 256, y, 77); }};
-    const Dib rojo{2, 2, 24, {}, [](int, int) { return qRgb(255, 0, 0); }};
-    const Bytes largo = stretchDIB(SRCCOPY, grande, {0, 0, 300, 150});
-    QVERIFY(largo[2] != 0 || largo[3] != 0);  // RecordSize above 65,535
+    const QImage grande = imagen(300, 150, [](int x, int y) { return qRgb(x % 256, y, 77); });
+    Escritor e(300, 150);
+    stretchDIB(e, SRCCOPY, dib(grande, 24), {0, 0, 300, 150});
+    stretchDIB(e, SRCCOPY, dib(lienzo(2, 2, qRgb(255, 0, 0)), 24), {0, 0, 10, 10});
+    const Lectura l = leerMetarchivo("largo.wmf", e.bytes());
+    QVERIFY(l && l.metarchivo->registros.at(0).tamano > 65535);
     QImage img = lienzo(300, 150, kBlanco);
-    const std::string errores =
-        reproducirEn(metarchivo(300, 150, {largo, stretchDIB(SRCCOPY, rojo, {0, 0, 10, 10})}), img);
-    QCOMPARE(errores, std::string());
+    QCOMPARE(reproducirEn(e.bytes(), img), std::string());
     QCOMPARE(img.pixel(5, 5), qRgb(255, 0, 0));
     QCOMPARE(img.pixel(299, 149), grande.pixel(299, 149));
     QCOMPARE(img.pixel(123, 45), grande.pixel(123, 45));
   }
 
-  // A META_DIBSTRETCHBLT inside a nested mapping, as page 14 draws its inserted picture: it lands
-  // at 1844.6, 1318.5 to 3985.6, 3966.9 of the slide, and the restores bring back the frame.
+  // The nested META_DIBSTRETCHBLT of a slide like page 14's lands at 1844.6, 1318.5 to
+  // 3985.6, 3966.9 of the slide, and the restores bring back the frame for what follows.
   void insertadoEnMapeoAnidado() {
-    const uint16_t menos117 = uint16_t(-117), menos168 = uint16_t(-168), menos535 = uint16_t(-535),
-                   menos1 = uint16_t(-1);
-    const Dib rojo{195, 235, 24, {}, [](int, int) { return qRgb(255, 0, 0); }};
-    const Dib verde{2, 2, 24, {}, [](int, int) { return qRgb(0, 255, 0); }};
-    const Bytes archivo = metarchivo(
-        5768, 4328,
-        {registro(Funcion::META_SAVEDC, {}), registro(Funcion::META_SETMAPMODE, {8}),
-         registro(Funcion::META_SCALEVIEWPORTEXT, {4328, 2592, 5768, 2141}),
-         registro(Funcion::META_SETWINDOWORG, {menos117, menos535}),
-         registro(Funcion::META_SETWINDOWEXT, {230, 621}), registro(Funcion::META_SAVEDC, {}),
-         registro(Funcion::META_SETWINDOWEXT, {230, 195}),
-         registro(Funcion::META_SETWINDOWORG, {menos117, menos168}),
-         dibStretchBlt(SRCCOPY, rojo, {0, 0, 195, 235}),
-         registro(Funcion::META_RESTOREDC, {menos1}), registro(Funcion::META_RESTOREDC, {menos1}),
-         stretchDIB(SRCCOPY, verde, {0, 0, 577, 433})});
+    using F = Funcion;
+    Escritor e(14420, 10820);
+    e.registro(F::META_SETWINDOWORG, {0, 0});
+    e.registro(F::META_SETWINDOWEXT, {4328, 5768});
+    e.guardarEstado();
+    e.registro(F::META_SETMAPMODE, {MM_ANISOTROPIC});
+    e.registro(F::META_SCALEVIEWPORTEXT, {4328, 2592, 5768, 2141});
+    e.registro(F::META_SETWINDOWORG, {u(-117), u(-535)});
+    e.registro(F::META_SETWINDOWEXT, {230, 621});
+    e.registro(F::META_SETMAPMODE, {MM_ANISOTROPIC});
+    e.registro(F::META_SETMAPMODE, {MM_ANISOTROPIC});
+    e.registro(F::META_SETWINDOWEXT, {230, 621});
+    e.guardarEstado();
+    e.registro(F::META_SETWINDOWEXT, {230, 195});
+    e.registro(F::META_SETWINDOWORG, {u(-117), u(-168)});
+    // 24 bits, ImageSize 0, no resolution, ColorUsed 0.
+    const Dib rojo =
+        codificarDib(lienzo(195, 235, qRgb(255, 0, 0)), {.bits = 24, .cabeceraMinima = true});
+    const uint16_t p[] = {0x0020, 0x00CC, 235, 195, 0, 0, 235, 195, 0, 0};
+    e.registro(F::META_DIBSTRETCHBLT, p, rojo.bytes);
+    e.restaurarEstado();
+    e.registro(F::META_SETWINDOWEXT, {230, 190});
+    e.restaurarEstado();
+    stretchDIB(e, SRCCOPY, dib(lienzo(4, 4, qRgb(0, 255, 0)), 24), {0, 0, 577, 433});
+
     QImage img = lienzo(592, 416, kBlanco);
-    QCOMPARE(reproducirEn(archivo, img), std::string());
-    // Device pixels whose centres lie in 1844.6 .. 3985.6 × 592 / 5768 and so on.
+    QCOMPARE(reproducirEn(e.bytes(), img), std::string());
     QRect rojos;
     for (int y = 0; y < img.height(); ++y)
       for (int x = 0; x < img.width(); ++x)
         if (img.pixel(x, y) == qRgb(255, 0, 0)) rojos |= QRect(x, y, 1, 1);
+    // The pixels whose centres lie in 1844.6 .. 3985.6 × 592 / 5768 and 1318.5 .. 3966.9 ×
+    // 416 / 4328.
     QCOMPARE(rojos, QRect(QPoint(189, 127), QPoint(408, 380)));
-    // After both restores the frame maps 577 × 433 units onto about 59.2 × 41.6 pixels.
+    // 577 × 433 units of the frame are about 59.2 × 41.6 pixels.
     QCOMPARE(img.pixel(58, 41), qRgb(0, 255, 0));
     QCOMPARE(img.pixel(59, 41), kBlanco);
     QCOMPARE(img.pixel(58, 42), kBlanco);
@@ -385,34 +416,39 @@ class PruebaMapabits : public QObject {
 
   // Empty and enormous destinations: nothing drawn, or the bitmap over the whole clip.
   void destinosExtremos() {
-    const Dib verde{2, 2, 24, {}, [](int, int) { return qRgb(0, 255, 0); }};
-    QImage vacio = lienzo(8, 8, kBlanco);
-    reproducirEn(metarchivo(8, 8, {stretchDIB(SRCCOPY, verde, {2, 2, 0, 5})}), vacio);
-    QCOMPARE(vacio, lienzo(8, 8, kBlanco));
+    const Bytes verde = dib(lienzo(2, 2, qRgb(0, 255, 0)), 24);
+    Escritor vacio(8, 8);
+    stretchDIB(vacio, SRCCOPY, verde, {2, 2, 0, 5});
+    QImage img = lienzo(8, 8, kBlanco);
+    reproducirEn(vacio.bytes(), img);
+    QCOMPARE(img, lienzo(8, 8, kBlanco));
 
-    const Bytes escala = registro(Funcion::META_SCALEVIEWPORTEXT, {1, 32767, 1, 32767});
-    QImage enorme = lienzo(8, 8, kBlanco);
-    reproducirEn(metarchivo(8, 8,
-                            {escala, escala, escala, modo(HALFTONE),
-                             stretchDIB(SRCCOPY, verde, {-30000, -30000, 32000, 32000})}),
-                 enorme);
-    QCOMPARE(enorme, lienzo(8, 8, qRgb(0, 255, 0)));
+    Escritor enorme(8, 8);
+    for (int i = 0; i < 3; ++i)
+      enorme.registro(Funcion::META_SCALEVIEWPORTEXT, {1, 32767, 1, 32767});
+    modo(enorme, HALFTONE);
+    stretchDIB(enorme, SRCCOPY, verde, {-30000, -30000, 32000, 32000});
+    reproducirEn(enorme.bytes(), img);
+    QCOMPARE(img, lienzo(8, 8, qRgb(0, 255, 0)));
   }
 
   // A paint in parts gives the pixels of a paint of the whole, and nothing outside the
   // destination changes.
   void pinturaEnPartes() {
-    const Dib dib{37, 23, 8, {}, [](int x, int y) { return uint32_t(x * 7 + y * 13) % 256; }};
-    Dib conTabla = dib;
-    for (int i = 0; i < 256; ++i) conTabla.tabla.push_back(qRgb(i, 255 - i, (i * 5) % 256));
-    // Destination 3.3, 2.7 to 20.6, 14.2 device pixels (frame 100 × 100 onto 30 × 30).
-    const Bytes archivo =
-        metarchivo(100, 100, {modo(HALFTONE), stretchDIB(SRCCOPY, conTabla, {11, 9, 58, 38})});
+    // 256 colours, none white: red and green always add up to 255.
+    const QImage i = imagen(37, 23, [](int x, int y) {
+      const int v = (x * 7 + y * 13) % 256;
+      return qRgb(v, 255 - v, (v * 5) % 256);
+    });
+    // Destination 3.3, 2.7 to 20.7, 14.1 device pixels (frame 100 × 100 onto 30 × 30).
+    Escritor e(100, 100);
+    modo(e, HALFTONE);
+    stretchDIB(e, SRCCOPY, dib(i, 8), {11, 9, 58, 38});
     QImage entera = lienzo(30, 30, kBlanco), partes = lienzo(30, 30, kBlanco);
-    reproducirEn(archivo, entera);
+    reproducirEn(e.bytes(), entera);
     for (const QRect r :
          {QRect(0, 0, 30, 5), QRect(0, 5, 7, 25), QRect(7, 5, 23, 4), QRect(7, 9, 23, 21)}) {
-      reproducirEn(archivo, partes, r);
+      reproducirEn(e.bytes(), partes, r);
     }
     QCOMPARE(partes, entera);
     for (int y = 0; y < 30; ++y) {
@@ -425,5 +461,5 @@ class PruebaMapabits : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(PruebaMapabits)
+QTEST_MAIN(PruebaMapabits)
 #include "test_mapabits.moc"
