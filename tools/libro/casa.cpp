@@ -69,10 +69,10 @@ void titulo(Diapositiva& d, const TextoPagina& t) {
 }
 
 int linea(Diapositiva& d, int x, int y, const Linea& l, Letra base) {
-  // Spans: _italic_, *bold*, ^navy^; each change of style or colour starts a run.
+  // Spans: _italic_, *bold*, ^navy^, ~pure blue~; each change of style or colour starts a run.
   const std::string s = l.texto;
   Letra e = base;
-  bool marino = false;
+  bool marino = false, azul = false;
   std::string trozo;
   auto soltar = [&] {
     // Runs of at most 64 characters, broken after a space so that none begins with one.
@@ -86,20 +86,24 @@ int linea(Diapositiva& d, int x, int y, const Linea& l, Letra base) {
           if (resto[i] == ' ') n = i + 1;
         }
       }
-      x = d.texto(P(x, y), resto.substr(0, n), e, marino ? colores::marino : colorDe(l.tinta));
+      x = d.texto(P(x, y), resto.substr(0, n), e,
+                  marino ? colores::marino
+                  : azul ? colores::azul
+                         : colorDe(l.tinta));
       resto.remove_prefix(n);
     }
     trozo.clear();
   };
   for (size_t i = 0; i < s.size(); ++i) {
     const char ch = s[i];
-    if (ch == '_' || ch == '*' || ch == '^') {
+    if (ch == '_' || ch == '*' || ch == '^' || ch == '~') {
       // No run begins with a space: a space after a change stays with the run before it.
       while (!trozo.empty() && i + 1 < s.size() && s[i + 1] == ' ') trozo += s[++i];
       soltar();
       if (ch == '_') e.cursiva = !e.cursiva;
       if (ch == '*') e.negrita = !e.negrita;
       if (ch == '^') marino = !marino;
+      if (ch == '~') azul = !azul;
     } else {
       trozo += ch;
     }

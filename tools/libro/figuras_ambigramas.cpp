@@ -1,11 +1,13 @@
-// Figures of the sixth section: the introduction of page 90, "oso" with a bear cub and the
-// dashed arrow of the half turn round them.
+// Figures of the sixth section: words that read the same turned round, in a mirror or in the
+// water. The lettering is painted by code; each word is drawn as the shape it is, so that the
+// symmetry the page speaks of is really there.
 #include <QPainter>
 #include <QPainterPath>
 
 #include "casa.h"
 #include "figuras.h"
 #include "geometria.h"
+#include "pintura.h"
 
 namespace quim::libro {
 
@@ -13,12 +15,10 @@ namespace {
 
 // "oso" in letters that read the same turned round, and a bear cub sitting under them.
 QImage oso() {
-  QImage img(360, 300, QImage::Format_ARGB32);
-  img.fill(Qt::transparent);
+  QImage img = lienzoTransparente(360, 300);
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing, false);
   q.setPen(Qt::NoPen);
-  // The word: round o's and a symmetric s, drawn as shapes so that they turn exactly.
   const QColor tinta(30, 30, 120);
   auto o = [&](double cx) {
     QPainterPath p;
@@ -29,11 +29,11 @@ QImage oso() {
   };
   o(70);
   o(290);
-  QPainterPath s;  // an s turned half round is itself: two arcs about the centre
+  // The upper bowl of the s from its open end round over the top to the middle; the lower bowl
+  // is the same stroke turned half round about the letter's centre.
+  QPainterPath s;
   s.setFillRule(Qt::WindingFill);
   const QPointF c(180, 70);
-  // The upper bowl from its open end round over the top to the middle; the lower bowl is the
-  // same stroke turned half round about the letter's centre.
   for (int lado : {-1, 1}) {
     const QPointF m = c + QPointF(0, lado * 21);
     const QRectF caja(m.x() - 34, m.y() - 21, 68, 42);
@@ -79,22 +79,253 @@ void pagina90(Diapositiva& d) {
     v.insert(v.end(), dentro.begin(), dentro.end());
     d.poligono(v, true);
   }
-  const double b = a1 + paso * 0.1;
-  const Punto base = redondo(cx + r * std::cos(b), cy + 0.937 * r * std::sin(b));
-  const Punto fuera =
-      redondo(cx + (r + 2.2 * g) * std::cos(b), cy + 0.937 * (r + 2.2 * g) * std::sin(b));
-  const Punto dentro =
-      redondo(cx + (r - 2.2 * g) * std::cos(b), cy + 0.937 * (r - 2.2 * g) * std::sin(b));
-  const double t = b + 0.2;
-  const Punto punta = redondo(cx + r * std::cos(t), cy + 0.937 * r * std::sin(t));
-  (void)base;
-  d.poligono({fuera, punta, dentro});
+  const double b = a1 + paso * 0.1, t = b + 0.2;
+  auto en = [&](double rr, double a) {
+    return redondo(cx + rr * std::cos(a), cy + 0.937 * rr * std::sin(a));
+  };
+  d.poligono({en(r + 2.2 * g, b), en(r, t), en(r - 2.2 * g, b)});
+}
+
+// Page 91: the ambigram maker's alphabet, in five blocks of headings and rows of letters.
+void alfabeto91(Diapositiva& d) {
+  const Letra titulo = letras::explicacionNegrita, fila{Cara::TimesNewRoman, 18, true, false};
+  struct Bloque {
+    int x, y;
+    const char* titulo;
+    std::vector<const char*> filas;
+  };
+  const Bloque bloques[5] = {
+      {300, 1560, "Giran sin cambiar", {"H  I  N  O  S  X  Z", "l  o  s  x  z"}},
+      {300, 2340, "Se cambian al girar", {"b-q   d-p   n-u   m-w   6-9", "a-e   h-y"}},
+      {300, 3120, "Iguales en el espejo", {"A  H  I  M  O  T  U  V  W  X  Y"}},
+      {3300, 1560, "Se cambian en el espejo", {"b-d   p-q"}},
+      {3300, 2340, "Iguales en el agua", {"B  C  D  E  H  I  K  O  X"}}};
+  for (const Bloque& b : bloques) {
+    const int fin = d.texto(P(b.x, b.y), b.titulo, titulo, colores::negro);
+    d.subrayado(static_cast<int16_t>(b.x), static_cast<int16_t>(fin),
+                static_cast<int16_t>(b.y + 24), colores::negro);
+    int y = b.y + 250;
+    for (const char* f : b.filas) {
+      const int x = d.texto(P(b.x + 80, y), f, fila, colores::azulPizarra);
+      if (std::string(f) == "a-e   h-y")
+        d.texto(P(x + 160, y), "con ayuda del dibujante", letras::etiqueta, colores::negro);
+      y += 230;
+    }
+  }
+}
+
+// Page 92: the sea, and SOS, NON and a lifebuoy over it, each drawn twice in place.
+void sos92(Diapositiva& d) {
+  QImage mar = lienzo(520, 260);
+  {
+    QPainter q(&mar);
+    QLinearGradient g(0, 0, 0, 260);
+    g.setColorAt(0, QColor(170, 210, 240));
+    g.setColorAt(0.45, QColor(200, 225, 245));
+    g.setColorAt(0.46, QColor(40, 110, 170));
+    g.setColorAt(1, QColor(20, 60, 120));
+    q.fillRect(mar.rect(), g);
+    q.setPen(QPen(QColor(230, 240, 255), 2));
+    for (int i = 0; i < 14; ++i)
+      q.drawLine(20 + (i * 137) % 480, 140 + (i * 53) % 110, 50 + (i * 137) % 480,
+                 140 + (i * 53) % 110);
+  }
+  d.mapaDeBits(mar, C(300, 1600, 5100, 2400), 24);
+  auto palabra = [&](const char* t, Caja c) {
+    QImage img = lienzoTransparente(300, 120);
+    QPainter q(&img);
+    q.setPen(Qt::NoPen);
+    q.setBrush(QColor(250, 250, 250));
+    q.drawPath(rotulo(t, letraDePintor(96), QPointF(150, 60)));
+    q.setBrush(QColor(200, 30, 30));
+    q.drawPath(rotulo(t, letraDePintor(90), QPointF(150, 60)));
+    q.end();
+    d.mascara(img, c, 8);
+    d.mascara(img, c, 8);
+  };
+  palabra("SOS", C(600, 1900, 1700, 700));
+  palabra("NON", C(3100, 1900, 1700, 700));
+  QImage aro = lienzoTransparente(200, 200);
+  {
+    QPainter q(&aro);
+    q.setRenderHint(QPainter::Antialiasing, false);
+    QPainterPath p;
+    p.addEllipse(QPointF(100, 100), 90, 90);
+    p.addEllipse(QPointF(100, 100), 50, 50);
+    q.setPen(Qt::NoPen);
+    q.setBrush(QColor(240, 240, 240));
+    q.drawPath(p);
+    q.setBrush(QColor(220, 40, 30));
+    for (int k = 0; k < 4; ++k) q.drawPie(QRectF(10, 10, 180, 180), k * 90 * 16 + 20 * 16, 50 * 16);
+    q.setBrush(Qt::transparent);
+    q.setCompositionMode(QPainter::CompositionMode_Clear);
+    q.drawEllipse(QPointF(100, 100), 50, 50);
+  }
+  d.mascara(aro, C(2560, 2900, 700, 760), 8);
+  d.mascara(aro, C(2560, 2900, 700, 760), 8);
+}
+
+// Page 94: a calculator whose display shows 505, in 16 colours and 86 x 83 pixels.
+void calculadora94(Diapositiva& d) {
+  QImage img = lienzo(86, 83);
+  QPainter q(&img);
+  q.setPen(Qt::NoPen);
+  q.setBrush(QColor(64, 64, 64));
+  q.drawRect(4, 2, 78, 79);
+  q.setBrush(QColor(160, 200, 140));
+  q.drawRect(9, 6, 68, 22);
+  // Seven-segment digits: 5, 0, 5.
+  const QColor seg(20, 40, 20);
+  auto digito = [&](int x, const char* on) {  // segments a b c d e f g
+    const QRect s[7] = {{x + 2, 9, 12, 2},  {x + 13, 10, 2, 7}, {x + 13, 18, 2, 7},
+                        {x + 2, 24, 12, 2}, {x + 1, 18, 2, 7},  {x + 1, 10, 2, 7},
+                        {x + 2, 16, 12, 2}};
+    for (int i = 0; i < 7; ++i)
+      if (on[i] == '1') q.fillRect(s[i], seg);
+  };
+  digito(20, "1011011");
+  digito(36, "1111110");
+  digito(52, "1011011");
+  const QColor teclas[3] = {QColor(200, 200, 200), QColor(230, 120, 40), QColor(128, 128, 128)};
+  for (int f = 0; f < 4; ++f)
+    for (int c = 0; c < 4; ++c) {
+      q.setBrush(teclas[c == 3 ? 1 : (f == 0 ? 2 : 0)]);
+      q.drawRect(10 + c * 17, 33 + f * 12, 14, 9);
+    }
+  q.end();
+  d.mapaDeBits(img, C(1900, 1600, 1776, 1716), 4);
+}
+
+// A word lettered in capitals that are their own mirror images, with the mirror's axis dashed.
+QImage espejo(const QString& t, int w, int h) {
+  QImage img = lienzoTransparente(w, h);
+  QPainter q(&img);
+  q.setPen(Qt::NoPen);
+  q.setBrush(QColor(30, 90, 170));
+  const QPainterPath p = rotulo(t, letraDePintor(h * 3 / 4), QPointF(w / 2.0, h / 2.0));
+  q.drawPath(p);
+  q.drawPath(QTransform(-1, 0, 0, 1, w, 0).map(p));  // exactly symmetric about the axis
+  q.setPen(QPen(QColor(200, 30, 30), 4, Qt::DashLine));
+  q.drawLine(w / 2, 2, w / 2, h - 2);
+  return img;
+}
+
+void espejo95(Diapositiva& d) {
+  d.mascara(espejo("AMA", 400, 150), C(700, 2000, 2000, 1400), 8);
+  d.mascara(espejo("AYA", 400, 150), C(3100, 2000, 2000, 1400), 8);
+}
+
+// A column of capitals, each its own mirror image, on a carousel pole.
+void totem96(Diapositiva& d) {
+  QImage img = lienzo(520, 300);
+  QPainter q(&img);
+  q.setRenderHint(QPainter::Antialiasing);
+  auto columna = [&](const char* t, double x, double alto, QColor c) {
+    const int n = static_cast<int>(std::strlen(t));
+    const double paso = alto / n;
+    q.setPen(Qt::NoPen);
+    q.setBrush(QColor(230, 200, 80));
+    q.drawRect(QRectF(x - 4, 10, 8, alto + 20));
+    for (int i = 0; i < n; ++i) {
+      const QPainterPath p =
+          rotulo(QString(t[i]), letraDePintor(int(paso * 0.8)), QPointF(x, 20 + paso * (i + 0.5)));
+      q.setBrush(c);
+      q.drawPath(p.united(QTransform(-1, 0, 0, 1, 2 * x, 0).map(p)));
+    }
+  };
+  // The carousel roof over the big column.
+  q.setBrush(QColor(200, 40, 40));
+  q.setPen(Qt::NoPen);
+  q.drawPolygon(QPolygonF({QPointF(60, 40), QPointF(160, 2), QPointF(260, 40)}));
+  columna("TIOVIVO", 160, 250, QColor(40, 60, 160));
+  columna("MOMIA", 330, 180, QColor(30, 130, 70));
+  columna("MAMUT", 440, 180, QColor(160, 80, 30));
+  q.end();
+  d.mapaDeBits(img, C(600, 1560, 4400, 2500), 24);
+}
+
+// DIECIOCHO on a jetty and its reflection in the lake, rippled.
+void agua97(Diapositiva& d) {
+  QImage img = lienzo(600, 300);
+  QPainter q(&img);
+  q.setRenderHint(QPainter::Antialiasing);
+  QLinearGradient cielo(0, 0, 0, 150);
+  cielo.setColorAt(0, QColor(150, 200, 240));
+  cielo.setColorAt(1, QColor(220, 235, 250));
+  q.fillRect(QRect(0, 0, 600, 150), cielo);
+  q.fillRect(QRect(0, 150, 600, 150), QColor(40, 100, 150));
+  q.fillRect(QRect(40, 140, 520, 12), QColor(120, 80, 40));  // the jetty
+  const QPainterPath p = rotulo("DIECIOCHO", letraDePintor(64), QPointF(300, 108));
+  q.setPen(Qt::NoPen);
+  q.setBrush(QColor(250, 250, 250));
+  q.drawPath(p);
+  // The reflection: the word turned upside down about the water line, in broken rows.
+  QPainterPath espejo = QTransform(1, 0, 0, -1, 0, 2 * 152).map(p);
+  for (int y = 152; y < 300; y += 4) {
+    q.save();
+    q.setClipRect(QRect(0, y, 600, 3));
+    q.translate(((y / 4) % 3 - 1) * 2.0, 0);
+    q.setBrush(QColor(210, 225, 240));
+    q.drawPath(espejo);
+    q.restore();
+  }
+  q.end();
+  d.mapaDeBits(img, C(300, 1500, 5100, 2550), 24);
+}
+
+// Twelve capitals round a lifebuoy, O and S in turn.
+void anillo99(Diapositiva& d) {
+  QImage img = lienzo(360, 360);
+  QPainter q(&img);
+  q.setRenderHint(QPainter::Antialiasing);
+  const QPointF c(180, 180);
+  QPainterPath aro;
+  aro.addEllipse(c, 110, 110);
+  aro.addEllipse(c, 60, 60);
+  q.setPen(Qt::NoPen);
+  q.setBrush(QColor(240, 240, 240));
+  q.drawPath(aro);
+  q.setBrush(QColor(220, 50, 30));
+  for (int k = 0; k < 4; ++k) {
+    QPainterPath trozo;
+    trozo.moveTo(c);
+    trozo.arcTo(QRectF(70, 70, 220, 220), k * 90 + 25, 40);
+    trozo.closeSubpath();
+    q.drawPath(trozo.intersected(aro));
+  }
+  for (int i = 0; i < 12; ++i) {
+    const double a = i * 30.0;
+    const QPointF p = c + QPointF(150 * std::sin(a * kPi / 180), -150 * std::cos(a * kPi / 180));
+    q.setBrush(QColor(30, 50, 140));
+    q.drawPath(rotulo(i % 2 ? "S" : "O", letraDePintor(40), p, a));
+  }
+  q.end();
+  d.mapaDeBits(img, C(1800, 1450, 2200, 2480), 24);
+}
+
+// "ea" lettered so that it reads the same turned round: the e is the a turned half round.
+void ea103(Diapositiva& d) {
+  QImage img = lienzo(400, 200);
+  QPainter q(&img);
+  q.setRenderHint(QPainter::Antialiasing);
+  q.setPen(Qt::NoPen);
+  q.setBrush(QColor(30, 40, 150));
+  const QPainterPath e = rotulo("e", letraDePintor(170), QPointF(120, 100));
+  q.drawPath(e);
+  q.drawPath(QTransform(-1, 0, 0, -1, 400, 200).map(e));  // the a: the e turned round
+  q.end();
+  d.mapaDeBits(img, C(1900, 1700, 2000, 1100), 24);
+  // The blue run "ea, ya está" underlined in blue.
+  const int x = 250 + d.ancho("del derecho y del revés: “ea”, como en “", letras::explicacion);
+  const int fin = x + d.ancho("ea, ya está", letras::explicacion);
+  d.subrayado(static_cast<int16_t>(x), static_cast<int16_t>(fin), 1004, colores::azul);
 }
 
 }  // namespace
 
 std::vector<Figura> figurasAmbigramas() {
-  return {{90, pagina90}};
+  return {{90, pagina90}, {91, alfabeto91}, {92, sos92},    {94, calculadora94}, {95, espejo95},
+          {96, totem96},  {97, agua97},     {99, anillo99}, {103, ea103}};
 }
 
 }  // namespace quim::libro

@@ -1,6 +1,6 @@
 // The words of one slide, as data: title, lines of explanation, labels and the continuation
 // mark. Texts are UTF-8 here and are written in code page 1252; inside a line, _text_ is set in
-// italic and *text* in bold, each as a run of its own.
+// italic, *text* in bold, ^text^ in navy and ~text~ in pure blue, each as a run of its own.
 #pragma once
 
 #include <vector>

@@ -120,7 +120,7 @@ const std::vector<TextoPagina>& textosAmbigramas() {
        {{250,
          816,
          {{"Para terminar, la palabra más corta que se despide igual", N},
-          {"del derecho y del revés: “ea”, como en “ea, ya está”.", N},
+          {"del derecho y del revés: “ea”, como en “~ea, ya está~”.", N},
           {"Gira la pantalla: sigue diciendo ea.", A}}}},
        {},
        Marca::Ninguna},
