@@ -13,6 +13,7 @@ constexpr size_t kMaxObjetos = 0x10000;  // slot numbers are 16-bit
 }
 
 void Reproduccion::aviso(const Registro& r, const std::string& texto) const {
+  ++avisos;
   if (!opciones.avisos) return;
   std::fprintf(stderr, "%s: %s (byte %u): %s\n", metarchivo.archivo.c_str(),
                nombreFuncion(r.funcion).c_str(), r.offset, texto.c_str());
@@ -165,7 +166,7 @@ bool reproducirRegistro(Reproduccion& p, const Registro& r) {
 
 void reproducir(const Metarchivo& m, Superficie& s, const QRectF& destino,
                 const OpcionesReproduccion& opciones) {
-  Reproduccion p{m, s, opciones, {}, {}, {}, {}};
+  Reproduccion p{m, s, opciones, {}, {}, {}, {}, 0};
   p.objetos.resize(m.cabecera.NumberOfObjects);
   Mapeo& mapa = p.estado.mapeo;
   mapa.vistaX = destino.x();

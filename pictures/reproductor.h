@@ -36,6 +36,7 @@ struct Reproduccion {
   std::vector<EstadoDibujo> guardados;
   std::vector<Objeto> objetos;     // NumberOfObjects slots
   std::vector<uint16_t> saltados;  // kinds already named as skipped
+  mutable int avisos = 0;          // how many messages the playback has had, shown or not
 
   // A message on standard error naming the file and the record.
   void aviso(const Registro& r, const std::string& texto) const;

@@ -1,11 +1,15 @@
 // The loader of the book's pictures: every invariant broken on its own gives its own error, and
 // broken or truncated files never read outside their bytes.
+#include <QDir>
+#include <QImage>
 #include <QTest>
 #include <functional>
 
 #include "cargador.h"
 #include "constantes.h"
 #include "metarchivo_prueba.h"
+#include "reproductor.h"
+#include "superficie_imagen.h"
 
 using namespace quim;
 using prueba::poner16;
@@ -160,6 +164,34 @@ class TestCargador : public QObject {
     QVERIFY2(texto.contains("byte " + QString::number(esperado)), qPrintable(texto));
   }
 
+  // The book's own pictures, once built: every one loads and plays with no message at all, and
+  // leaves nothing behind at META_EOF.
+  void lasLaminasDelLibro() {
+    const QDir dir(QUIM_ASSETS_DIR);
+    const QStringList nombres = dir.entryList({"*.wmf"}, QDir::Files, QDir::Name);
+    if (nombres.isEmpty()) QSKIP("the book's pictures are not built");
+    QCOMPARE(nombres.size(), 111);
+    QImage imagen(59, 41, QImage::Format_RGB32);
+    for (const QString& n : nombres) {
+      Lectura l = cargarLamina(dir.filePath(n).toStdString());
+      QVERIFY2(l, l.error ? l.error->texto().c_str() : "");
+      int avisos = -1;
+      bool limpio = false;
+      OpcionesReproduccion o;
+      o.traza = [&](const Registro& r, const Reproduccion& p) {
+        avisos = p.avisos;
+        if (r.funcion == 0) limpio = p.objetos.empty() && p.guardados.empty();
+      };
+      SuperficieImagen s(imagen, imagen.rect());
+      reproducir(*l.metarchivo, s, QRectF(imagen.rect()), o);
+      QVERIFY2(avisos == 0 && limpio, qPrintable(n));
+    }
+    // The two birds are one and the same file.
+    QFile iz(dir.filePath("lamu006-figuraiz.wmf")), der(dir.filePath("lamu006-figurader.wmf"));
+    QVERIFY(iz.open(QIODevice::ReadOnly) && der.open(QIODevice::ReadOnly));
+    QCOMPARE(iz.readAll(), der.readAll());
+  }
+
   void archivoQueFaltaONoEsArchivo() {
     for (const char* ruta : {"/no/existe/lamu001-Picture1.wmf", "/tmp"}) {
       Lectura l = cargarLamina(ruta);
@@ -193,5 +225,5 @@ class TestCargador : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestCargador)
+QTEST_MAIN(TestCargador)
 #include "test_cargador.moc"

@@ -47,13 +47,20 @@ std::shared_ptr<const Metarchivo> diapositiva() {
   return l.metarchivo;
 }
 
-// The book's pictures too, once they are built.
+std::shared_ptr<const Metarchivo> delLibro(const char* nombre) {
+  Lectura l = cargarLamina(std::string(QUIM_ASSETS_DIR "/") + nombre);
+  return l.metarchivo;
+}
+
+// The book's pictures too, once they are built: frames of every kind, the nested drawings, the
+// bird, both window backgrounds and some of the heaviest slides.
 std::vector<std::shared_ptr<const Metarchivo>> laminas() {
   std::vector<std::shared_ptr<const Metarchivo>> v{diapositiva()};
-  const QStringList nombres = QDir(QUIM_ASSETS_DIR).entryList({"*.wmf"}, QDir::Files);
-  for (const QString& n : nombres.mid(0, 6)) {
-    Lectura l = cargarLamina(QString(QUIM_ASSETS_DIR "/" + n).toStdString());
-    if (l) v.push_back(l.metarchivo);
+  for (const char* n : {"lamu005-Picture1.wmf", "lamu006-figuraiz.wmf", "lamu014-Picture1.wmf",
+                        "lamu023-Picture1.wmf", "lamu038-Picture1.wmf", "lamu044-Picture1.wmf",
+                        "lamu073-Picture1.wmf", "lamu086-Picture1.wmf", "lamu087.wmf",
+                        "lamu090.wmf", "lamu104-Picture1.wmf"}) {
+    if (auto m = delLibro(n)) v.push_back(m);
   }
   return v;
 }
@@ -89,6 +96,18 @@ class TestPintar : public QObject {
     for (int y = 0; y < j.height(); ++y)
       for (int x = 0; x < j.width(); ++x)
         if (!pintado.contains(x, y)) QCOMPARE(j.pixel(x, y), kFuera);
+  }
+
+  void fondoDe87IgualQueSuPagina() {
+    // The two files differ only in bytes behind the ends of face names.
+    const auto fondo = delLibro("lamu087.wmf"), pagina = delLibro("lamu087-Picture1.wmf");
+    if (!fondo || !pagina) QSKIP("the book's pictures are not built");
+    for (QSize s : {QSize(592, 416), QSize(800, 544)}) {
+      QImage a = lienzo(s), b = lienzo(s);
+      pintarLamina(*fondo, a, a.rect(), a.rect(), kPapel);
+      pintarLamina(*pagina, b, b.rect(), b.rect(), kPapel);
+      QVERIFY(a == b);
+    }
   }
 
   void parcialIgualQueEntero() {
