@@ -218,20 +218,20 @@ void Diapositiva::parrafo(Punto p, std::initializer_list<std::string_view> linea
 
 // --- Pens and brushes ---
 
-uint16_t Diapositiva::nuevaPluma(const Pluma& p) {
+uint16_t Diapositiva::nuevaPluma(const Lapiz& p) {
   const uint16_t c =
       e_.crearObjeto(Funcion::META_CREATEPENINDIRECT, parametrosPluma(p, marco_.formaLarga));
   plumas_.emplace_back(c, p);
   return c;
 }
 
-uint16_t Diapositiva::nuevoPincel(const Pincel& p) {
+uint16_t Diapositiva::nuevoPincel(const Brocha& p) {
   const uint16_t c = e_.crearObjeto(Funcion::META_CREATEBRUSHINDIRECT, parametrosPincel(p));
   pinceles_.emplace_back(c, p);
   return c;
 }
 
-void Diapositiva::seleccionarPluma(const Pluma& p, bool borrarAnterior) {
+void Diapositiva::seleccionarPluma(const Lapiz& p, bool borrarAnterior) {
   int casilla = -1;
   for (const auto& [c, q] : plumas_) {
     if (q == p) casilla = c;
@@ -246,7 +246,7 @@ void Diapositiva::seleccionarPluma(const Pluma& p, bool borrarAnterior) {
   plumaActual_ = p;
 }
 
-void Diapositiva::seleccionarPincel(const Pincel& p, bool borrarAnterior) {
+void Diapositiva::seleccionarPincel(const Brocha& p, bool borrarAnterior) {
   int casilla = -1;
   for (const auto& [c, q] : pinceles_) {
     if (q == p) casilla = c;
@@ -261,7 +261,7 @@ void Diapositiva::seleccionarPincel(const Pincel& p, bool borrarAnterior) {
   pincelActual_ = p;
 }
 
-void Diapositiva::pluma(const Pluma& p) {
+void Diapositiva::pluma(const Lapiz& p) {
   comprobarAbierta();
   if (pluma_ >= 0 && plumaActual_ == p) return;
   if (p.estilo != PS_SOLID && p.estilo != PS_NULL && p.estilo != PS_INSIDEFRAME) {
@@ -270,7 +270,7 @@ void Diapositiva::pluma(const Pluma& p) {
   seleccionarPluma(p, true);
 }
 
-void Diapositiva::pincel(const Pincel& p) {
+void Diapositiva::pincel(const Brocha& p) {
   comprobarAbierta();
   if (pincel_ >= 0 && pincelActual_ == p) return;
   if (p.estilo != BS_SOLID && p.estilo != BS_NULL) {

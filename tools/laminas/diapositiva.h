@@ -58,8 +58,8 @@ struct NidoImagen {
   Punto extensionInterior{195, 230};
   Caja destino{};  // empty: at (0, 0) with the bitmap's own size
   Punto extensionFinal{190, 230};
-  Pincel pincelFinal{BS_SOLID, colores::negro};
-  Pluma plumaFinal{PS_SOLID, 0, colores::negro};
+  Brocha pincelFinal{BS_SOLID, colores::negro};
+  Lapiz plumaFinal{PS_SOLID, 0, colores::negro};
 };
 
 // Page 38's inserted picture: the same kind of saved state, holding the record stream of a
@@ -98,8 +98,8 @@ class Diapositiva {
   // --- Shapes, drawn with the pen and brush in force ---
   // A new pen or brush is created and selected and the one it replaces deleted; asking for the
   // one in force writes nothing.
-  void pluma(const Pluma& p);
-  void pincel(const Pincel& p);
+  void pluma(const Lapiz& p);
+  void pincel(const Brocha& p);
   // Under `winding` the polygon stands between META_SETPOLYFILLMODE 2 and 1.
   void poligono(std::span<const Punto> puntos, bool winding = false);
   void poligono(std::initializer_list<Punto> puntos, bool winding = false);
@@ -147,10 +147,10 @@ class Diapositiva {
   void comentarioDeGrupo(bool apertura);
   void fuente(const Letra& letra);
   void run(Punto p, const std::vector<uint8_t>& bytes, const std::vector<int16_t>& dx, Color c);
-  uint16_t nuevaPluma(const Pluma& p);
-  uint16_t nuevoPincel(const Pincel& p);
-  void seleccionarPluma(const Pluma& p, bool borrarAnterior);
-  void seleccionarPincel(const Pincel& p, bool borrarAnterior);
+  uint16_t nuevaPluma(const Lapiz& p);
+  uint16_t nuevoPincel(const Brocha& p);
+  void seleccionarPluma(const Lapiz& p, bool borrarAnterior);
+  void seleccionarPincel(const Brocha& p, bool borrarAnterior);
   void stretchDib(const std::vector<uint8_t>& dib, uint32_t rop, Caja destino, int ancho, int alto);
   void comprobarAbierta() const;
 
@@ -160,12 +160,12 @@ class Diapositiva {
   Punto posicion_{0, 0};
   // Objects in force, by slot, with what they are, so that equal ones are not made twice.
   int pluma_ = -1, pincel_ = -1, fuente_ = -1;
-  Pluma plumaActual_;
-  Pincel pincelActual_;
+  Lapiz plumaActual_;
+  Brocha pincelActual_;
   Letra letraActual_;
   bool huboFuente_ = false;
-  std::vector<std::pair<uint16_t, Pluma>> plumas_;     // live pens
-  std::vector<std::pair<uint16_t, Pincel>> pinceles_;  // live brushes
+  std::vector<std::pair<uint16_t, Lapiz>> plumas_;     // live pens
+  std::vector<std::pair<uint16_t, Brocha>> pinceles_;  // live brushes
 };
 
 }  // namespace quim

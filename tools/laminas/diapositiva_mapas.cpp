@@ -132,8 +132,8 @@ void Diapositiva::mascaraAnidada(const QImage& mascara, const QImage& color, con
   }
   const Punto ext = marco_.extension;
   const int pluma = pluma_, pincel = pincel_;
-  const Pluma plumaAntes = plumaActual_;
-  const Pincel pincelAntes = pincelActual_;
+  const Lapiz plumaAntes = plumaActual_;
+  const Brocha pincelAntes = pincelActual_;
   e_.guardarEstado();
   modo(Funcion::META_SETTEXTALIGN, 0);
   e_.registro(Funcion::META_SETTEXTJUSTIFICATION, {0, 0});

@@ -67,7 +67,7 @@ std::vector<uint8_t> parametrosFuente(const Fuente& f, bool largo) {
   return v;
 }
 
-std::vector<uint16_t> parametrosPluma(const Pluma& p, bool largo) {
+std::vector<uint16_t> parametrosPluma(const Lapiz& p, bool largo) {
   const uint32_t c = p.color.colorRef();
   std::vector<uint16_t> v = {p.estilo, static_cast<uint16_t>(p.ancho), 0,
                              static_cast<uint16_t>(c & 0xFFFF), static_cast<uint16_t>(c >> 16)};
@@ -75,7 +75,7 @@ std::vector<uint16_t> parametrosPluma(const Pluma& p, bool largo) {
   return v;
 }
 
-std::vector<uint16_t> parametrosPincel(const Pincel& p) {
+std::vector<uint16_t> parametrosPincel(const Brocha& p) {
   Color c = p.color;
   c.reservado = 0;
   const uint32_t r = c.colorRef();

@@ -24,9 +24,9 @@ std::vector<uint8_t> parametrosFuente(const Fuente& f, bool largo = false);
 
 // META_CREATEPENINDIRECT's words: style, width (x, y 0), colour, and the trailing 34 of the
 // nine-word form, which the long form leaves out.
-std::vector<uint16_t> parametrosPluma(const Pluma& p, bool largo = false);
+std::vector<uint16_t> parametrosPluma(const Lapiz& p, bool largo = false);
 
 // META_CREATEBRUSHINDIRECT's words: style, colour (reserved byte 0), hatch 0.
-std::vector<uint16_t> parametrosPincel(const Pincel& p);
+std::vector<uint16_t> parametrosPincel(const Brocha& p);
 
 }  // namespace quim

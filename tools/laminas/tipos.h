@@ -48,21 +48,23 @@ inline constexpr Color purpura{128, 0, 128};
 inline constexpr Color verdeOscuro{0, 128, 0};
 }  // namespace colores
 
-struct Pluma {
+// A pen and a brush as a slide asks for them. Named apart from the player's own Pluma and
+// Pincel, since a program may link the writer and the player together.
+struct Lapiz {
   uint16_t estilo = PS_SOLID;  // PS_SOLID, PS_NULL or PS_INSIDEFRAME
   int16_t ancho = 0;           // logical units along x
   Color color;
-  bool operator==(const Pluma&) const = default;
+  bool operator==(const Lapiz&) const = default;
 };
 
-struct Pincel {
+struct Brocha {
   uint16_t estilo = BS_SOLID;  // BS_SOLID or BS_NULL
   Color color;
-  bool operator==(const Pincel&) const = default;
+  bool operator==(const Brocha&) const = default;
 };
 
-inline constexpr Pluma plumaNula{PS_NULL, 0, {}};
-inline constexpr Pincel pincelNulo{BS_NULL, {}};
+inline constexpr Lapiz plumaNula{PS_NULL, 0, {}};
+inline constexpr Brocha pincelNulo{BS_NULL, {}};
 
 enum class Cara : uint8_t { TimesNewRoman, Arial, Symbol };
 

@@ -26,7 +26,7 @@ void estrella(Diapositiva& d, double cx, double cy, double r, bool contorno) {
     d.polilinea({redondo(cx - dx, cy - dy), redondo(cx + dx, cy + dy)});
   }
   d.pincel({BS_SOLID, kNaranja});
-  d.pluma(contorno ? Pluma{PS_SOLID, 2, kNaranja2} : plumaNula);
+  d.pluma(contorno ? Lapiz{PS_SOLID, 2, kNaranja2} : plumaNula);
   d.elipse(C(static_cast<int>(cx - 46), static_cast<int>(cy - 43), 92, 86));
 }
 
