@@ -28,6 +28,8 @@ std::vector<Figura> figurasEscondidas();
 std::vector<Figura> figurasArribaAbajo();
 std::vector<Figura> figurasImposibles();
 std::vector<Figura> figurasAmbigramas();
+std::vector<Figura> figurasPintadas1();
+std::vector<Figura> figurasPintadas2();
 
 const Figura* figuraDePagina(int pagina);
 

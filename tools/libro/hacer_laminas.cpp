@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <exception>
 #include <fstream>
+#include <stdexcept>
 
 #include "laminas.h"
 
@@ -14,7 +15,12 @@ int main(int argc, char** argv) {
   }
   try {
     for (const std::string& nombre : quim::libro::nombresDeLaminas()) {
-      const std::vector<uint8_t> b = quim::libro::hacerLamina(nombre);
+      std::vector<uint8_t> b;
+      try {
+        b = quim::libro::hacerLamina(nombre);
+      } catch (const std::exception& e) {
+        throw std::runtime_error(nombre + ": " + e.what());
+      }
       const std::string ruta = std::string(argv[1]) + "/" + nombre;
       std::ofstream f(ruta, std::ios::binary);
       f.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
