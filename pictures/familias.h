@@ -15,6 +15,10 @@ void ponerOrigenVentana(Reproduccion& p, const Registro& r);
 void ponerExtensionVentana(Reproduccion& p, const Registro& r);
 void escalarExtensionVista(Reproduccion& p, const Registro& r);
 void desplazarOrigenVentana(Reproduccion& p, const Registro& r);
+// Viewport records, which the book's pictures never hold: for files from elsewhere.
+void ponerOrigenVista(Reproduccion& p, const Registro& r);
+void ponerExtensionVista(Reproduccion& p, const Registro& r);
+void desplazarOrigenVista(Reproduccion& p, const Registro& r);
 void escalarExtensionVentana(Reproduccion& p, const Registro& r);
 void ponerModoFondo(Reproduccion& p, const Registro& r);
 void ponerColorFondo(Reproduccion& p, const Registro& r);

@@ -119,4 +119,36 @@ void ponerColorFondo(Reproduccion& p, const Registro& r) {
   p.estado.colorFondo = colorRef(r.u16(0), r.u16(1));
 }
 
+namespace {
+
+QPointF escalaVista(Reproduccion& p) {
+  if (p.escalaVista.isNull()) p.escalaVista = {p.estado.mapeo.factorX(), p.estado.mapeo.factorY()};
+  return p.escalaVista;
+}
+
+}  // namespace
+
+void ponerOrigenVista(Reproduccion& p, const Registro& r) {
+  const QPointF k = escalaVista(p);
+  p.estado.mapeo.vistaX = p.origenCaja.x() + r.s16(1) * k.x();
+  p.estado.mapeo.vistaY = p.origenCaja.y() + r.s16(0) * k.y();
+}
+
+void ponerExtensionVista(Reproduccion& p, const Registro& r) {
+  const int16_t y = r.s16(0), x = r.s16(1);
+  if (x == 0 || y == 0) {
+    p.aviso(r, "extensión de vista nula; se mantiene la anterior");
+    return;
+  }
+  const QPointF k = escalaVista(p);
+  p.estado.mapeo.vistaAncho = x * k.x();
+  p.estado.mapeo.vistaAlto = y * k.y();
+}
+
+void desplazarOrigenVista(Reproduccion& p, const Registro& r) {
+  const QPointF k = escalaVista(p);
+  p.estado.mapeo.vistaX += r.s16(1) * k.x();
+  p.estado.mapeo.vistaY += r.s16(0) * k.y();
+}
+
 }  // namespace quim

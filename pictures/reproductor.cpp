@@ -78,6 +78,15 @@ bool reproducirRegistro(Reproduccion& p, const Registro& r) {
     case META_SCALEVIEWPORTEXT:
       escalarExtensionVista(p, r);
       break;
+    case META_SETVIEWPORTORG:
+      ponerOrigenVista(p, r);
+      break;
+    case META_SETVIEWPORTEXT:
+      ponerExtensionVista(p, r);
+      break;
+    case META_OFFSETVIEWPORTORG:
+      desplazarOrigenVista(p, r);
+      break;
     case META_OFFSETWINDOWORG:
       desplazarOrigenVentana(p, r);
       break;
@@ -166,7 +175,7 @@ bool reproducirRegistro(Reproduccion& p, const Registro& r) {
 
 void reproducir(const Metarchivo& m, Superficie& s, const QRectF& destino,
                 const OpcionesReproduccion& opciones) {
-  Reproduccion p{m, s, opciones, {}, {}, {}, {}, 0};
+  Reproduccion p{m, s, opciones, {}, {}, {}, {}, 0, destino.topLeft(), {}};
   p.objetos.resize(m.cabecera.NumberOfObjects);
   Mapeo& mapa = p.estado.mapeo;
   mapa.vistaX = destino.x();

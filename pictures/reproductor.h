@@ -37,6 +37,10 @@ struct Reproduccion {
   std::vector<Objeto> objetos;     // NumberOfObjects slots
   std::vector<uint16_t> saltados;  // kinds already named as skipped
   mutable int avisos = 0;          // how many messages the playback has had, shown or not
+  // A file from elsewhere may set the viewport in its own device units. The first viewport
+  // record fixes how many box pixels one such unit takes: as many as one logical unit then.
+  QPointF origenCaja;
+  QPointF escalaVista;  // (0, 0) until fixed
 
   // A message on standard error naming the file and the record.
   void aviso(const Registro& r, const std::string& texto) const;

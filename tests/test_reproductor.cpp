@@ -377,6 +377,28 @@ class TestReproductor : public QObject {
              QRectF(7, 5, 25, 200));
     QCOMPARE(mapa.vistaAncho, 100.0);
   }
+
+  void vistaDeOtrosArchivos() {
+    // A viewport in the file's own device units: one of them takes as many box pixels as one
+    // logical unit when the first viewport record comes, so a viewport equal to the window
+    // changes nothing and an offset moves the drawing by that many logical units.
+    prueba::Metarchivo m;
+    m.colocable = false;
+    m.marco(0, 0, 2000, 1000)
+        .con(F::META_SETVIEWPORTORG, {0, 0})
+        .con(F::META_SETVIEWPORTEXT, {1000, 2000})
+        .con(F::META_OFFSETVIEWPORTORG, {100, 500})
+        .con(F::META_SETVIEWPORTEXT, {500, 2000});
+    const auto pasos = reproducirTrazando(m, QRectF(10, 20, 400, 300), true);
+    QCOMPARE(pasos[0].estado.mapeo.ventanaAncho, 400.0);  // without a placeable header
+    const Mapeo& igual = tras(pasos, F::META_SETVIEWPORTEXT)[0]->estado.mapeo;
+    compararPunto(igual.aDispositivo(0, 0), {10, 20}, 1e-9);
+    compararPunto(igual.aDispositivo(2000, 1000), {410, 320}, 1e-9);
+    const Mapeo& movida = tras(pasos, F::META_OFFSETVIEWPORTORG)[0]->estado.mapeo;
+    compararPunto(movida.aDispositivo(0, 0), {110, 50}, 1e-9);
+    const Mapeo& media = tras(pasos, F::META_SETVIEWPORTEXT)[1]->estado.mapeo;
+    compararPunto(media.aDispositivo(2000, 1000), {510, 200}, 1e-9);
+  }
 };
 
 QTEST_MAIN(TestReproductor)
