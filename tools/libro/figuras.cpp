@@ -7,7 +7,7 @@ const Figura* figuraDePagina(int pagina) {
     std::vector<Figura> v;
     for (auto familia : {figurasAmbiguas, figurasMuare, figurasTriangulo, figurasImagen,
                          figurasEscondidas, figurasArribaAbajo, figurasImposibles,
-                         figurasAmbigramas, figurasPintadas1, figurasPintadas2})
+                         figurasAmbigramas, figurasPintadas1, figurasPintadas2, figurasPintadas3})
       for (const Figura& f : familia()) v.push_back(f);
     return v;
   }();

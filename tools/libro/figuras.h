@@ -30,6 +30,7 @@ std::vector<Figura> figurasImposibles();
 std::vector<Figura> figurasAmbigramas();
 std::vector<Figura> figurasPintadas1();
 std::vector<Figura> figurasPintadas2();
+std::vector<Figura> figurasPintadas3();
 
 const Figura* figuraDePagina(int pagina);
 
