@@ -31,6 +31,7 @@ std::vector<Figura> figurasAmbigramas();
 std::vector<Figura> figurasPintadas1();
 std::vector<Figura> figurasPintadas2();
 std::vector<Figura> figurasPintadas3();
+std::vector<Figura> figurasPintadas4();
 
 const Figura* figuraDePagina(int pagina);
 
