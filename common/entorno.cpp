@@ -93,8 +93,11 @@ void Entorno::informar(const ErrorVentana& e) {
   informando_ = true;
   if (alInformar)
     alInformar(e.numero, e.descripcion);
-  else
-    QMessageBox::critical(nullptr, rotulo().trimmed(), texto);
+  else {
+    QMessageBox caja(QMessageBox::Critical, rotulo().trimmed(), texto, QMessageBox::NoButton);
+    caja.addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole);
+    caja.exec();
+  }
   informando_ = false;
 }
 

@@ -160,6 +160,11 @@ void ventana::paintEvent(QPaintEvent* e) {
     p.fillRect(e->rect(), palette().color(QPalette::Active, QPalette::Base));
 }
 
+void ventana::changeEvent(QEvent* e) {
+  if (e->type() == QEvent::PaletteChange) cacheFondo_ = QImage();  // drawn on the new Base
+  QWidget::changeEvent(e);
+}
+
 void ventana::closeEvent(QCloseEvent* e) {
   // The close box is an Unload of this window and nothing more; the runtime hides it.
   e->ignore();

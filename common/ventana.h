@@ -38,6 +38,7 @@ class ventana : public QWidget {
  protected:
   void paintEvent(QPaintEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+  void changeEvent(QEvent* e) override;
 
  private:
   void alFrente();

@@ -28,7 +28,7 @@ QString directorioRecursosPorDefecto() {
 void identidadPrograma() {
   QCoreApplication::setApplicationName(QStringLiteral("quimbaro"));
   QCoreApplication::setApplicationVersion(QStringLiteral("1.00"));
-  QGuiApplication::setDesktopFileName(QStringLiteral("quimbaro"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("es.quimerama.quimbaro"));
   QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
 }
 

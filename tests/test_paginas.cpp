@@ -247,6 +247,38 @@ class TestPaginas : public QObject {
     QCOMPARE(enfoque(pagina_(1))->objectName(), QStringLiteral("Picture1"));
   }
 
+  // Pages 87 and 90 paint their background picture over the whole client area, under the
+  // controls; the part of the window right of the box shows it, where a standard page shows
+  // the bare window.
+  void windowBackgroundPicture_data() {
+    QTest::addColumn<int>("n");
+    QTest::addColumn<bool>("fondo");
+    QTest::newRow("87") << 87 << true;
+    QTest::newRow("90") << 90 << true;
+    QTest::newRow("standard") << 88 << false;
+  }
+  void windowBackgroundPicture() {
+    QFETCH(int, n);
+    QFETCH(bool, fondo);
+    abrirPagina(n);
+    ventana* v = pagina_(n);
+    QCoreApplication::processEvents();  // the window takes its maximised size
+    const QImage img = v->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage dibujo = v->imagenFondo().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(dibujo.size(), v->size());
+    const int x0 = aPixeles(8760 + 615) + 1;  // right of the box and of ">>"
+    const QRect derecha(x0, 0, img.width() - x0, img.height());
+    QVERIFY(derecha.width() > aPixeles(1000));  // maximised beyond the design width
+    QVERIFY(!derecha.isEmpty());
+    QCOMPARE(img.copy(derecha), dibujo.copy(derecha));
+    const QColor base = v->palette().color(QPalette::Base);
+    bool pintado = false;
+    for (int y = derecha.top(); y <= derecha.bottom() && !pintado; ++y)
+      for (int x = derecha.left(); x <= derecha.right() && !pintado; ++x)
+        pintado = img.pixelColor(x, y) != base;
+    if (arnes::hayLaminasReales() || !fondo) QCOMPARE(pintado, fondo);
+  }
+
   // A page whose picture is missing fails to show after the page before it has gone: the
   // report names the file, the backdrop alone is on screen, and the program ends.
   void missingPictureEndsWithTheBackdropOnScreen() {
