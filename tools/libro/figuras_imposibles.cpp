@@ -16,9 +16,10 @@ const std::vector<QColor> kTonos = {QColor(204, 51, 0), QColor(51, 153, 51), QCo
 
 void pentagono44(Diapositiva& d) {
   d.pluma(plumaNula);
-  for (const Faceta& f : barrasImposibles(5, QPointF(1900, 2900), 1150, 300, kTonos)) {
+  for (const Faceta& f : barrasImposibles(5, QPointF(1900, 2800), 1000, 270, kTonos)) {
     std::vector<Punto> v;
-    for (const QPointF& q : f.puntos) v.push_back(redondo(q.x(), q.y() * 0.94 + 170));
+    for (const QPointF& q : f.puntos)
+      v.push_back(redondo(q.x(), 2800 + (q.y() - 2800) * 0.94));  // round in the box
     d.pincel(
         {BS_SOLID, {uint8_t(f.color.red()), uint8_t(f.color.green()), uint8_t(f.color.blue())}});
     d.poligono(v);

@@ -75,7 +75,7 @@ void figura(Diapositiva& d, const Rejilla& g, bool arriba, int plumaPieza) {
   d.pluma(plumaNula);
   d.pincel({BS_SOLID, colores::negro});
   for (const Pieza& p : piezas(arriba))
-    if (p.triangulo) d.polipoligono(aro(g, p.contorno, 10));
+    if (p.triangulo) d.polipoligono(aro(g, p.contorno, 16));
 }
 
 void puzzle104(Diapositiva& d) {
@@ -110,12 +110,13 @@ void solucion105(Diapositiva& d) {
   d.pincel({BS_SOLID, {255, 255, 153}});
   d.poligono({arriba.p(0, 0), arriba.p(8, 3), arriba.p(13, 5)});
   d.poligono({abajo.p(0, 0), abajo.p(5, 2), abajo.p(13, 5)});
+  // In red the straight line a true triangle would have; in blue the bent edge the pieces make.
   d.pluma({PS_SOLID, 6, colores::rojo});
-  d.polilinea({arriba.p(0, 0), arriba.p(8, 3)});
-  d.polilinea({abajo.p(5, 2), abajo.p(13, 5)});
+  d.polilinea({arriba.p(0, 0), arriba.p(13, 5)});
+  d.polilinea({abajo.p(0, 0), abajo.p(13, 5)});
   d.pluma({PS_SOLID, 6, colores::azul});
-  d.polilinea({arriba.p(8, 3), arriba.p(13, 5)});
-  d.polilinea({abajo.p(0, 0), abajo.p(5, 2)});
+  d.polilinea({arriba.p(0, 0), arriba.p(8, 3), arriba.p(13, 5)});
+  d.polilinea({abajo.p(0, 0), abajo.p(5, 2), abajo.p(13, 5)});
   // "Ninguna" underlined.
   d.subrayado(250, static_cast<int16_t>(250 + d.ancho("Ninguna", letras::explicacion)), 840,
               colores::negro);

@@ -116,8 +116,8 @@ void pajaroVectorial(Diapositiva& d) {
   struct Disco {
     double x, r;
   };
-  const Disco discos[20] = {{17, 8},     {11, 6},     {26, 6.5},   {36, 6.5}, {46, 7},
-                            {56, 7},     {66, 7.5},   {76, 8},     {86, 9},   {96, 12},
+  const Disco discos[20] = {{17, 8},     {11, 6},     {26, 5.6},   {36, 5.9}, {46, 6.2},
+                            {56, 6.6},   {66, 7},     {76, 7.6},   {86, 8.6}, {96, 12},
                             {108, 14},   {120, 14.5}, {132, 14},   {142, 13}, {152, 11.5},
                             {162, 11.5}, {172, 12},   {182, 12.5}, {190, 13}, {2 + 4, 3}};
   for (const Disco& c : discos)
@@ -127,7 +127,7 @@ void pajaroVectorial(Diapositiva& d) {
   d.rellenar(C(X(alaIz), Y(punta), X(alaDe) - X(alaIz), Y(kEje) - Y(punta)));  // wing above
   d.rellenar(
       C(X(alaIz), Y(kEje), X(alaDe) - X(alaIz), Y(2 * kEje - punta) - Y(kEje)));      // wing below
-  d.rellenar(C(X(20), Y(kEje - 6), X(90) - X(20), Y(kEje + 6) - Y(kEje - 6)));        // neck
+  d.rellenar(C(X(20), Y(kEje - 5.5), X(90) - X(20), Y(kEje + 5.5) - Y(kEje - 5.5)));  // neck
   d.rellenar(C(X(150), Y(kEje - 11), X(190) - X(150), Y(kEje + 11) - Y(kEje - 11)));  // tail
   d.pincel({BS_SOLID, colores::blanco});
   for (int lado : {-1, 1}) {
