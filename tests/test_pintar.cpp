@@ -116,6 +116,9 @@ class TestPintar : public QObject {
     for (const auto& m : laminas()) {
       QImage entero = lienzo(tamano);
       pintarLamina(*m, entero, caja, caja, kPapel);
+      QImage soloPapel = entero.copy(caja);
+      soloPapel.fill(kPapel);
+      QVERIFY2(entero.copy(caja) != soloPapel, m->archivo.c_str());  // it draws something
       // Painting again over the picture changes no pixel.
       QImage otraVez = entero;
       pintarLamina(*m, otraVez, caja, caja, kPapel);
