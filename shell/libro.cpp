@@ -38,9 +38,12 @@ int arrancar(QApplication& app) {
   if (e.directorioRecursos.isEmpty()) e.directorioRecursos = directorioRecursosPorDefecto();
   registrarLibro();
   e.despachar([] { Show(QStringLiteral("portada")); });
-  const int codigo = e.terminado() ? e.codigoSalida() : app.exec();
+  int codigo = e.terminado() ? e.codigoSalida() : app.exec();
+  if (e.terminado()) codigo = e.codigoSalida();
+  // Windows, icon and cursor go while the application still exists.
+  e.reiniciar();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  return e.terminado() ? e.codigoSalida() : codigo;
+  return codigo;
 }
 
 }  // namespace quim
