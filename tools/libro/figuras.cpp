@@ -8,7 +8,7 @@ const Figura* figuraDePagina(int pagina) {
     for (auto familia :
          {figurasAmbiguas, figurasMuare, figurasTriangulo, figurasImagen, figurasEscondidas,
           figurasArribaAbajo, figurasImposibles, figurasAmbigramas, figurasPintadas1,
-          figurasPintadas2, figurasPintadas3, figurasPintadas4})
+          figurasPintadas2, figurasPintadas3, figurasPintadas4, figurasPintadas5, figurasPintadas6})
       for (const Figura& f : familia()) v.push_back(f);
     return v;
   }();

@@ -32,6 +32,8 @@ std::vector<Figura> figurasPintadas1();
 std::vector<Figura> figurasPintadas2();
 std::vector<Figura> figurasPintadas3();
 std::vector<Figura> figurasPintadas4();
+std::vector<Figura> figurasPintadas5();
+std::vector<Figura> figurasPintadas6();
 
 const Figura* figuraDePagina(int pagina);
 
