@@ -27,7 +27,7 @@ class Label : public QWidget {
 
  private:
   QString caption_;
-  Color fore_, back_;
+  ColorGuardado fore_, back_;
   int backStyle_, alignment_;
   std::function<void()> click_;
   Entorno& entorno_;
@@ -65,7 +65,7 @@ class PictureBox : public QWidget {
   std::shared_ptr<const Metarchivo> lamina_;
   QImage cache_;
   float left_;
-  Color back_;
+  ColorGuardado back_;
 };
 
 // A timer: raises its Timer event every Interval milliseconds while Enabled.

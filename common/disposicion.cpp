@@ -4,7 +4,7 @@
 
 namespace quim {
 
-QColor Color::resolver(const QPalette& paleta) const {
+QColor ColorGuardado::resolver(const QPalette& paleta) const {
   switch (tipo) {
     case Fijo:
       return fijo;
@@ -16,7 +16,7 @@ QColor Color::resolver(const QPalette& paleta) const {
   return fijo;
 }
 
-QFont Letra::qfont() const {
+QFont LetraGuardada::qfont() const {
   QFont f(cara);
   f.setPointSizeF(puntos);
   f.setWeight(QFont::Weight(peso));

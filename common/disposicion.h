@@ -12,15 +12,15 @@
 namespace quim {
 
 // A fixed colour, or one of the colour scheme's, taken when the window is drawn.
-struct Color {
+struct ColorGuardado {
   enum Tipo { Fijo, FondoVentana, TextoVentana };
   Tipo tipo = FondoVentana;
   QColor fijo;
   QColor resolver(const QPalette& paleta) const;
-  static Color rgb(int r, int g, int b) { return {Fijo, QColor(r, g, b)}; }
+  static ColorGuardado rgb(int r, int g, int b) { return {Fijo, QColor(r, g, b)}; }
 };
 
-struct Letra {
+struct LetraGuardada {
   QString cara;
   double puntos = 0;
   int peso = 400;
@@ -36,17 +36,17 @@ struct Control {
   QString nombre;
   QString Caption;
   double Left = 0, Top = 0, Width = 0, Height = 0;
-  Color ForeColor{Color::TextoVentana, {}};
-  Color BackColor{Color::FondoVentana, {}};
+  ColorGuardado ForeColor{ColorGuardado::TextoVentana, {}};
+  ColorGuardado BackColor{ColorGuardado::FondoVentana, {}};
   int BackStyle = 0;  // 0 transparent, 1 opaque
   int Alignment = 0;  // 0 left, 2 centred
   bool AutoSize = false;
-  std::optional<Letra> Font;  // none: the window's
-  int MousePointer = 0;       // 99: the hand cursor
-  int Appearance = 0;         // 0 flat, 1 raised
-  QString Picture;            // a PictureBox's lamina: a file name in the assets
-  bool Enabled = true;        // a timer's
-  int Interval = 0;           // a timer's, in milliseconds
+  std::optional<LetraGuardada> Font;  // none: the window's
+  int MousePointer = 0;               // 99: the hand cursor
+  int Appearance = 0;                 // 0 flat, 1 raised
+  QString Picture;                    // a PictureBox's lamina: a file name in the assets
+  bool Enabled = true;                // a timer's
+  int Interval = 0;                   // a timer's, in milliseconds
   std::function<void()> Click;
   std::function<void()> Timer;
 };
@@ -58,10 +58,10 @@ struct Disposicion {
   int StartUpPosition = 3;  // 0: at ClientLeft, ClientTop; 3: where the platform chooses
   int WindowState = 2;
   bool Icon = true;
-  std::optional<Letra> Font;       // none: the platform's default
-  QString Picture;                 // window background lamina, if any
-  std::vector<Control> controles;  // stored order: within a layer, the first lies on top
-  std::vector<QString> ordenTab;   // controls that take the focus, in tab order
+  std::optional<LetraGuardada> Font;  // none: the platform's default
+  QString Picture;                    // window background lamina, if any
+  std::vector<Control> controles;     // stored order: within a layer, the first lies on top
+  std::vector<QString> ordenTab;      // controls that take the focus, in tab order
 };
 
 // The caption rule: "     Quimerama", and for page n five more spaces and n.

@@ -27,7 +27,7 @@ std::vector<Control> botonera(const pagina& p) {
     c.Top = 6240;
     c.Width = b.width;
     c.Height = 375;
-    if (p.fuentes) c.Font = Letra{QStringLiteral("MS Sans Serif"), 7.8, 400};
+    if (p.fuentes) c.Font = LetraGuardada{QStringLiteral("MS Sans Serif"), 7.8, 400};
     c.MousePointer = 99;
     const QString actual = p.ventana, destino = b.destino;
     c.Click = [actual, destino] { navegar(actual, destino); };

@@ -6,8 +6,8 @@
 namespace quim {
 
 namespace {
-const Letra kFuentePagina{QStringLiteral("MS Sans Serif"), 7.8, 700};
-const Letra kFuentePie{QStringLiteral("MS Sans Serif"), 7.8, 400};
+const LetraGuardada kFuentePagina{QStringLiteral("MS Sans Serif"), 7.8, 700};
+const LetraGuardada kFuentePie{QStringLiteral("MS Sans Serif"), 7.8, 400};
 }  // namespace
 
 Disposicion disposicionPagina(const pagina& p, ObjetoVentana& objeto) {
@@ -50,7 +50,7 @@ Disposicion disposicionPagina(const pagina& p, ObjetoVentana& objeto) {
     pie.Top = 6840;
     pie.Width = 555;
     pie.Height = 195;
-    pie.ForeColor = Color::rgb(0, 128, 0);
+    pie.ForeColor = ColorGuardado::rgb(0, 128, 0);
     pie.AutoSize = true;
     pie.Font = kFuentePie;
     d.controles.push_back(pie);

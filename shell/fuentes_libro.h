@@ -6,12 +6,12 @@
 namespace quim {
 
 // The shell windows' face, always bold and italic.
-inline Letra tituloShell(double puntos) {
+inline LetraGuardada tituloShell(double puntos) {
   return {QStringLiteral("Times New Roman"), puntos, 700, true, false, false};
 }
-inline const Color kRojo = Color::rgb(255, 0, 0);
-inline const Color kBlanco = Color::rgb(255, 255, 255);
-inline const Color kVerdeOscuro = Color::rgb(0, 128, 0);
+inline const ColorGuardado kRojo = ColorGuardado::rgb(255, 0, 0);
+inline const ColorGuardado kBlanco = ColorGuardado::rgb(255, 255, 255);
+inline const ColorGuardado kVerdeOscuro = ColorGuardado::rgb(0, 128, 0);
 
 // A label of the cover or the index: red, bold italic, transparent unless said otherwise.
 inline Control etiquetaShell(const char* nombre, const QString& texto, double left, double top,

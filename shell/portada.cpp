@@ -21,8 +21,8 @@ Disposicion portada(ObjetoVentana&) {
   Control nombre =
       etiquetaShell("nombre", QStringLiteral("Ilusiones reunidas por el taller Quimerama"), 3360,
                     5160, 0, 552, 24, true, false);
-  nombre.BackColor =
-      Color{Color::TextoVentana, {}};  // stored, never drawn: the label is transparent
+  nombre.BackColor = ColorGuardado{ColorGuardado::TextoVentana,
+                                   {}};  // stored, never drawn: the label is transparent
   Control salir =
       etiquetaShell("salir", QStringLiteral("Salir"), 480, 720, 1572, 540, 24, false, true);
   salir.Alignment = 2;

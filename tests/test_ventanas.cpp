@@ -161,7 +161,7 @@ class TestVentanas : public QObject {
     QApplication::setPalette(antes);
     QCOMPARE(img.pixelColor(aPixeles(5500), aPixeles(4000)), QColor(250, 240, 200));
     QCOMPARE(img.pixelColor(aPixeles(1400), aPixeles(100)), QColor(250, 240, 200));
-    const Color texto{Color::TextoVentana, {}};
+    const ColorGuardado texto{ColorGuardado::TextoVentana, {}};
     QCOMPARE(texto.resolver(p), QColor(0, 0, 200));
   }
 
