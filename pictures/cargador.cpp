@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "casillas.h"
 #include "constantes.h"
 #include "registros.h"
 
@@ -173,25 +174,22 @@ std::optional<ErrorLamina> verificarRegistros(const Metarchivo& m) {
 
 // Invariant 7: plays the object table through the records without drawing anything.
 std::optional<ErrorLamina> verificarObjetos(const Metarchivo& m) {
-  std::vector<bool> ocupado(m.cabecera.NumberOfObjects, false);
+  CasillasLibres libres(m.cabecera.NumberOfObjects);
   for (const Registro& r : m.registros) {
     if (creaObjeto(r.funcion)) {
-      size_t i = 0;
-      while (i < ocupado.size() && ocupado[i]) ++i;
-      if (i == ocupado.size()) {
+      if (!libres.tomar()) {
         return error(m.archivo, r.offset, nombreFuncion(r.funcion),
                      "la tabla de objetos está llena (NumberOfObjects " +
-                         std::to_string(ocupado.size()) + ")");
+                         std::to_string(libres.size()) + ")");
       }
-      ocupado[i] = true;
     } else if (r.funcion == static_cast<uint16_t>(META_SELECTOBJECT) ||
                r.funcion == static_cast<uint16_t>(META_DELETEOBJECT)) {
       const uint16_t i = r.u16(0);
-      if (i >= ocupado.size() || !ocupado[i]) {
+      if (i >= libres.size() || libres.libre(i)) {
         return error(m.archivo, r.offset, nombreFuncion(r.funcion),
                      "nombra la casilla " + std::to_string(i) + ", que no tiene objeto");
       }
-      if (r.funcion == static_cast<uint16_t>(META_DELETEOBJECT)) ocupado[i] = false;
+      if (r.funcion == static_cast<uint16_t>(META_DELETEOBJECT)) libres.soltar(i);
     }
   }
   return std::nullopt;

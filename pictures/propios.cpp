@@ -33,7 +33,7 @@ void seleccionarObjeto(Reproduccion& p, const Registro& r) {
 
 void borrarObjeto(Reproduccion& p, const Registro& r) {
   // The current pen, brush and font are copies, so deleting the slot leaves them drawable.
-  if (Objeto* o = casilla(p, r)) *o = std::monostate{};
+  if (casilla(p, r)) p.vaciarCasilla(r.u16(0));
 }
 
 void guardarEstado(Reproduccion& p, const Registro& r) {

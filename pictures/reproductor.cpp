@@ -26,18 +26,23 @@ void Reproduccion::saltar(const Registro& r) {
 }
 
 bool Reproduccion::guardarObjeto(Objeto o) {
-  for (Objeto& casilla : objetos) {
-    if (std::holds_alternative<std::monostate>(casilla)) {
-      casilla = std::move(o);
-      return true;
-    }
+  if (auto i = libres.tomar()) {
+    objetos[*i] = std::move(o);
+    return true;
   }
   // A file from elsewhere may count its objects short; its slots beyond the count still work.
   if (opciones.indulgente && objetos.size() < kMaxObjetos) {
     objetos.push_back(std::move(o));
+    libres.crecerOcupada();
     return true;
   }
   return false;
+}
+
+void Reproduccion::vaciarCasilla(size_t i) {
+  if (i >= objetos.size()) return;
+  objetos[i] = std::monostate{};
+  libres.soltar(i);
 }
 
 namespace {
@@ -175,7 +180,9 @@ bool reproducirRegistro(Reproduccion& p, const Registro& r) {
 
 void reproducir(const Metarchivo& m, Superficie& s, const QRectF& destino,
                 const OpcionesReproduccion& opciones) {
-  Reproduccion p{m, s, opciones, {}, {}, {}, {}, 0, destino.topLeft(), {}};
+  Reproduccion p(m, s, opciones);
+  p.libres = CasillasLibres(m.cabecera.NumberOfObjects);
+  p.origenCaja = destino.topLeft();
   p.objetos.resize(m.cabecera.NumberOfObjects);
   Mapeo& mapa = p.estado.mapeo;
   mapa.vistaX = destino.x();
@@ -196,6 +203,7 @@ void reproducir(const Metarchivo& m, Superficie& s, const QRectF& destino,
     if (!sigue) {
       // Nothing of a playback outlives it: objects left in the table and saved states go.
       p.objetos.clear();
+      p.libres = CasillasLibres();
       p.guardados.clear();
     }
     if (opciones.traza) opciones.traza(r, p);

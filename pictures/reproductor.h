@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "casillas.h"
 #include "estado.h"
 #include "lectura.h"
 #include "superficie.h"
@@ -29,12 +30,16 @@ struct OpcionesReproduccion {
 
 // The state of one playback, handed to every record's function.
 struct Reproduccion {
+  Reproduccion(const Metarchivo& m, Superficie& s, const OpcionesReproduccion& o)
+      : metarchivo(m), superficie(s), opciones(o) {}
+
   const Metarchivo& metarchivo;
   Superficie& superficie;
   const OpcionesReproduccion& opciones;
   EstadoDibujo estado;
   std::vector<EstadoDibujo> guardados;
   std::vector<Objeto> objetos;     // NumberOfObjects slots
+  CasillasLibres libres;           // the empty ones among them
   std::vector<uint16_t> saltados;  // kinds already named as skipped
   mutable int avisos = 0;          // how many messages the playback has had, shown or not
   // A file from elsewhere may set the viewport in its own device units. The first viewport
@@ -48,6 +53,8 @@ struct Reproduccion {
   void saltar(const Registro& r);
   // Puts a new object into the lowest empty slot; false when the table is full.
   bool guardarObjeto(Objeto o);
+  // Empties a slot.
+  void vaciarCasilla(size_t i);
 };
 
 // Plays the metafile onto the surface. `destino` is the device rectangle onto which the window

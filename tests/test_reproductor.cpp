@@ -198,6 +198,20 @@ class TestReproductor : public QObject {
     QCOMPARE(pasos.back().guardados, size_t(0));
   }
 
+  void tablaGrandeDeObjetos() {
+    // Slots across several 64-slot words: the lowest empty one wins wherever it lies.
+    prueba::Metarchivo m;
+    m.objetos = 130;
+    for (int i = 0; i < 130; ++i) m.pincel(BS_SOLID, 0);
+    m.borrar(129).borrar(3).borrar(64);
+    m.pluma(PS_SOLID, 1, 0).pluma(PS_SOLID, 2, 0).pluma(PS_SOLID, 3, 0);
+    const auto pasos = reproducirTrazando(m, QRectF(0, 0, 592, 416));
+    const auto plumas = tras(pasos, F::META_CREATEPENINDIRECT);
+    QVERIFY(es<Pluma>(plumas[0]->objetos[3]) && !es<Pluma>(plumas[0]->objetos[64]));
+    QVERIFY(es<Pluma>(plumas[1]->objetos[64]) && !es<Pluma>(plumas[1]->objetos[129]));
+    QVERIFY(es<Pluma>(plumas[2]->objetos[129]));
+  }
+
   void estadoGuardadoEntero() {
     prueba::Metarchivo m;
     m.objetos = 2;
