@@ -34,6 +34,7 @@ std::vector<Figura> figurasPintadas3();
 std::vector<Figura> figurasPintadas4();
 std::vector<Figura> figurasPintadas5();
 std::vector<Figura> figurasPintadas6();
+std::vector<Figura> figurasPintadas7();
 
 const Figura* figuraDePagina(int pagina);
 
