@@ -17,6 +17,7 @@ struct Figura {
   int pagina;
   void (*dibujar)(Diapositiva&);
   Orden orden = Orden::TrasTexto;
+  void (*trasRotulos)(Diapositiva&) = nullptr;  // a second part, over the labels
 };
 
 // Each family gives its own table.
@@ -35,6 +36,7 @@ std::vector<Figura> figurasPintadas4();
 std::vector<Figura> figurasPintadas5();
 std::vector<Figura> figurasPintadas6();
 std::vector<Figura> figurasPintadas7();
+std::vector<Figura> figurasPintadas8();
 
 const Figura* figuraDePagina(int pagina);
 

@@ -44,6 +44,7 @@ std::vector<uint8_t> diapositiva(const TextoPagina& t, const Marco& m, bool conF
   const Figura* f = conFigura ? figuraDePagina(t.pagina) : nullptr;
   if (f && f->orden == Orden::TrasTexto) f->dibujar(d);
   rotulos(d, t);
+  if (f && f->trasRotulos) f->trasRotulos(d);
   marca(d, t.marca);
   if (f && f->orden == Orden::TrasMarca) f->dibujar(d);
   return d.bytes();
