@@ -37,6 +37,7 @@ std::vector<Figura> figurasPintadas5();
 std::vector<Figura> figurasPintadas6();
 std::vector<Figura> figurasPintadas7();
 std::vector<Figura> figurasPintadas8();
+std::vector<Figura> figurasPintadas9();
 
 const Figura* figuraDePagina(int pagina);
 
