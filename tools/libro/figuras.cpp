@@ -9,7 +9,7 @@ const Figura* figuraDePagina(int pagina) {
          {figurasAmbiguas, figurasMuare, figurasTriangulo, figurasImagen, figurasEscondidas,
           figurasArribaAbajo, figurasImposibles, figurasAmbigramas, figurasPintadas1,
           figurasPintadas2, figurasPintadas3, figurasPintadas4, figurasPintadas5, figurasPintadas6,
-          figurasPintadas7, figurasPintadas8, figurasPintadas9})
+          figurasPintadas7, figurasPintadas8, figurasPintadas9, figurasPintadas10})
       for (const Figura& f : familia()) v.push_back(f);
     return v;
   }();

@@ -38,6 +38,7 @@ std::vector<Figura> figurasPintadas6();
 std::vector<Figura> figurasPintadas7();
 std::vector<Figura> figurasPintadas8();
 std::vector<Figura> figurasPintadas9();
+std::vector<Figura> figurasPintadas10();
 
 const Figura* figuraDePagina(int pagina);
 
