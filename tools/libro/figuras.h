@@ -39,6 +39,7 @@ std::vector<Figura> figurasPintadas7();
 std::vector<Figura> figurasPintadas8();
 std::vector<Figura> figurasPintadas9();
 std::vector<Figura> figurasPintadas10();
+std::vector<Figura> figurasPintadas11();
 
 const Figura* figuraDePagina(int pagina);
 
