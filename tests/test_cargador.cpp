@@ -8,6 +8,7 @@
 #include "cargador.h"
 #include "constantes.h"
 #include "metarchivo_prueba.h"
+#include "pintar.h"
 #include "reproductor.h"
 #include "superficie_imagen.h"
 
@@ -213,6 +214,12 @@ class TestCargador : public QObject {
           QVERIFY(r.offset + r.tamano * 2 <= n);
           QCOMPARE(r.u32(1000), 0u);  // reads past the parameters give 0
         }
+        // A file cut at the end of a record reads, and plays leniently without its META_EOF.
+        OpcionesReproduccion o;
+        o.indulgente = true;
+        o.avisos = false;
+        QImage imagen(20, 15, QImage::Format_RGB32);
+        pintarLamina(*l.metarchivo, imagen, imagen.rect(), imagen.rect(), Qt::white, o);
       }
     }
     for (size_t i : {24, 28, 30, 34, 36, 40, 42, 58, 60}) {
