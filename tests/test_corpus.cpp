@@ -2,6 +2,9 @@
 // and the book's loader refuses what is not one of its pictures, all without a crash (the
 // sanitizer build watches every read).
 #include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "cargador.h"
@@ -45,6 +48,46 @@ class TestCorpus : public QObject {
     }
     qInfo("%d dibujados, %d rechazados", dibujados, rechazados);
     QVERIFY(dibujados > 0);
+  }
+
+  // The tool as the people who draw the pages call it: exit 0 with a picture of the asked size,
+  // 1 with the error on standard error, 2 for a wrong command line.
+  void renderLamina() {
+    const QString herramienta = QUIM_BUILD_DIR "/render-lamina";
+    const QString reloj = QUIM_CORPUS_DIR "/ImageMagick-ImageMagick--PerlMagick_t_wmf_clock.wmf";
+    if (!QFile::exists(herramienta) || !QFile::exists(reloj)) QSKIP("tool or file missing");
+    QTemporaryDir dir;
+    const QString png = dir.filePath("reloj.png");
+    struct Caso {
+      QStringList args;
+      int salida;
+      QString enError;
+    };
+    const Caso casos[] = {
+        {{"--lenient", reloj, "123x45", png}, 0, ""},
+        {{reloj, "123x45", png}, 1, reloj + ", byte "},
+        {{"--lenient", QUIM_CORPUS_DIR "/README.md", "10x10", png}, 1, "no es un metarchivo"},
+        {{"--lenient", dir.filePath("no-existe.wmf"), "10x10", png}, 1, "no existe"},
+        {{"--lenient", reloj, "123", png}, 2, "uso:"},
+        {{"--lenient", reloj, "0x5", png}, 2, "uso:"},
+        {{"--otra", reloj, "10x10", png}, 2, "uso:"},
+    };
+    for (const Caso& c : casos) {
+      QFile::remove(png);
+      QProcess p;
+      p.setProcessChannelMode(QProcess::SeparateChannels);
+      p.start(herramienta, c.args);
+      QVERIFY(p.waitForFinished(60000));
+      const QString error = QString::fromUtf8(p.readAllStandardError());
+      QCOMPARE(p.exitCode(), c.salida);
+      QVERIFY2(error.contains(c.enError), qPrintable(error));
+      QCOMPARE(QFile::exists(png), c.salida == 0);
+    }
+    QFile::remove(png);
+    QProcess p;
+    p.start(herramienta, {"--lenient", reloj, "123x45", png});
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(QImage(png).size(), QSize(123, 45));
   }
 };
 
