@@ -245,11 +245,54 @@ void caballo35(Diapositiva& d) {
   d.mapaDeBits(img, C(1800, 1500, 2400, 2560), 24);
 }
 
+// Penrose's stairs: flights of 9, 9, 3 and 3 steps round a courtyard, each step a quarter of
+// a cube higher than the last; with flights of unequal length the climb closes on the paper.
+void penrose52(Diapositiva& d) {
+  QImage img = lienzo(420, 320, QColor(225, 235, 245));
+  QPainter q(&img);
+  q.setRenderHint(QPainter::Antialiasing);
+  const double lado = 22, cx = 0.866 * lado, cy = 0.5 * lado, r = 0.5 * cy;
+  const QPointF ex(cx, cy), ey(-cx, cy);
+  const int tramos[4] = {9, 9, 3, 3};
+  const QPointF dirs[4] = {ex, ey, -ex, -ey};
+  struct Escalon {
+    QPointF p;
+    double fondo;
+    int k;
+  };
+  std::vector<Escalon> v;
+  QPointF p(210, 60);
+  double fondo = 0;
+  int k = 0;
+  const double fondos[4] = {1, 1, -1, -1};
+  for (int t = 0; t < 4; ++t)
+    for (int i = 0; i < tramos[t]; ++i) {
+      v.push_back({p, fondo, k++});
+      p += dirs[t] + QPointF(0, -r);
+      fondo += fondos[t];
+    }
+  std::stable_sort(v.begin(), v.end(),
+                   [](const Escalon& a, const Escalon& b) { return a.fondo < b.fondo; });
+  for (const Escalon& e : v) {
+    const QPointF a = e.p, b = e.p + ex, c = e.p + ex + ey, f = e.p + ey;
+    const QPointF abajo(0, 2.5 * lado);
+    q.setPen(QPen(QColor(60, 50, 40), 1.5));
+    q.setBrush(QColor(170, 130, 90));
+    q.drawPolygon(QPolygonF({b, c, c + abajo, b + abajo}));  // the face towards +x
+    q.setBrush(QColor(120, 90, 60));
+    q.drawPolygon(QPolygonF({f, c, c + abajo, f + abajo}));  // the face towards +y
+    q.setBrush(QColor::fromHsv(32, 70, 250 - e.k * 3));
+    q.drawPolygon(QPolygonF({a, b, c, f}));  // the tread
+  }
+  q.end();
+  d.mapaDeBits(img, C(1300, 1560, 3300, 2500), 24);
+}
+
 }  // namespace
 
 std::vector<Figura> figurasPintadas11() {
-  return {{7, mujer7},      {10, rata10},    {21, frutas21}, {28, cuenco28},
-          {29, chistera29}, {31, medalla31}, {35, caballo35}};
+  return {{7, mujer7},      {10, rata10},    {21, frutas21},  {28, cuenco28},
+          {29, chistera29}, {31, medalla31}, {35, caballo35}, {52, penrose52}};
 }
 
 }  // namespace quim::libro
