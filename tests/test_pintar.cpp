@@ -135,6 +135,24 @@ class TestPintar : public QObject {
       QVERIFY2(tira == entero, m->archivo.c_str());
     }
   }
+
+  void todasEnCuatroPartes() {
+    // Every picture of the book: four uneven quarters join into the whole.
+    const QDir dir(QUIM_ASSETS_DIR);
+    const QStringList nombres = dir.entryList({"*.wmf"}, QDir::Files, QDir::Name);
+    if (nombres.isEmpty()) QSKIP("the book's pictures are not built");
+    const QRect caja(0, 0, 592, 416);
+    for (const QString& n : nombres) {
+      Lectura l = cargarLamina(dir.filePath(n).toStdString());
+      QVERIFY(l);
+      QImage entero = lienzo(caja.size()), partes = lienzo(caja.size());
+      pintarLamina(*l.metarchivo, entero, caja, caja, kPapel);
+      for (QRect r : {QRect(0, 0, 211, 157), QRect(211, 0, 381, 157), QRect(0, 157, 211, 259),
+                      QRect(211, 157, 381, 259)})
+        pintarLamina(*l.metarchivo, partes, caja, r, kPapel);
+      QVERIFY2(partes == entero, qPrintable(n));
+    }
+  }
 };
 
 QTEST_MAIN(TestPintar)
