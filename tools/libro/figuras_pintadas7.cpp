@@ -54,31 +54,41 @@ void thiery9(Diapositiva& d) {
   d.mapaDeBits(img, C(700, 1720, 4500, 2350), 4);
 }
 
-// The Iberian Peninsula and the Balearic Islands, south up: the outline is turned half round.
+// The Iberian Peninsula and the Balearic Islands, south up: coast and rivers by longitude and
+// latitude, the whole turned half round.
 void peninsula36(Diapositiva& d) {
-  const double costa[][2] = {{0.08, 0.12}, {0.30, 0.10}, {0.52, 0.14}, {0.66, 0.12}, {0.80, 0.20},
-                             {0.86, 0.30}, {0.74, 0.42}, {0.68, 0.56}, {0.60, 0.70}, {0.56, 0.80},
-                             {0.46, 0.86}, {0.36, 0.92}, {0.26, 0.86}, {0.16, 0.88}, {0.12, 0.74},
-                             {0.06, 0.62}, {0.10, 0.44}, {0.04, 0.30}, {0.02, 0.18}};
+  const double costa[][2] = {{3.3, 42.3},  {2.2, 41.4},  {0.9, 40.7},  {-0.3, 39.5}, {0.2, 38.7},
+                             {-1.0, 37.6}, {-2.2, 36.7}, {-4.4, 36.7}, {-5.4, 36.1}, {-6.3, 36.5},
+                             {-7.0, 37.2}, {-9.0, 37.0}, {-8.8, 38.0}, {-9.5, 38.7}, {-8.9, 40.2},
+                             {-8.7, 41.2}, {-9.3, 42.9}, {-8.2, 43.5}, {-7.7, 43.8}, {-5.7, 43.6},
+                             {-3.8, 43.5}, {-2.0, 43.3}, {-1.0, 43.0}, {1.0, 42.7},  {3.2, 42.4}};
+  const double rios[4][4][2] = {
+      {{-4.0, 43.0}, {-2.0, 42.3}, {-0.5, 41.6}, {0.8, 40.7}},    // Ebro
+      {{-2.0, 40.5}, {-4.0, 39.9}, {-6.5, 39.6}, {-9.2, 38.7}},   // Tajo
+      {{-3.0, 41.8}, {-5.0, 41.5}, {-7.0, 41.0}, {-8.6, 41.1}},   // Duero
+      {{-3.0, 38.0}, {-4.5, 37.9}, {-5.8, 37.4}, {-6.3, 36.8}}};  // Guadalquivir
+  const double k = 33, cosLat = 0.766;
+  auto P = [&](double lon, double lat) {
+    return QPointF(30 + (lon + 10) * k * cosLat, 20 + (44.5 - lat) * k);
+  };
   QImage img = lienzoTransparente(420, 340);
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing, false);
   q.translate(420, 340);
   q.rotate(180);  // south up
   QPolygonF p;
-  for (const auto& c : costa) p << QPointF(20 + c[0] * 380, 20 + c[1] * 300);
-  q.setPen(Qt::NoPen);
+  for (const auto& c : costa) p << P(c[0], c[1]);
+  q.setPen(QPen(QColor(150, 110, 50), 2));
   q.setBrush(QColor(214, 170, 90));
   q.drawPolygon(p);
-  q.drawEllipse(QPointF(20 + 0.92 * 380, 20 + 0.52 * 300), 14, 8);  // the Balearics
-  q.drawEllipse(QPointF(20 + 0.98 * 380, 20 + 0.46 * 300), 7, 5);
+  q.drawEllipse(P(2.9, 39.6), 0.6 * k * cosLat, 0.3 * k);     // Mallorca
+  q.drawEllipse(P(4.1, 39.95), 0.3 * k * cosLat, 0.15 * k);   // Menorca
+  q.drawEllipse(P(1.4, 38.95), 0.25 * k * cosLat, 0.15 * k);  // Ibiza
   q.setPen(QPen(QColor(40, 90, 200), 3));
   q.setBrush(Qt::NoBrush);
-  q.drawPolyline(
-      QPolygonF({QPointF(120, 100), QPointF(180, 130), QPointF(250, 120), QPointF(300, 150)}));
-  q.drawPolyline(
-      QPolygonF({QPointF(60, 220), QPointF(120, 210), QPointF(200, 230), QPointF(250, 200)}));
-  q.drawPolyline(QPolygonF({QPointF(170, 60), QPointF(220, 80), QPointF(290, 60)}));
+  for (const auto& r : rios)
+    q.drawPolyline(QPolygonF(
+        {P(r[0][0], r[0][1]), P(r[1][0], r[1][1]), P(r[2][0], r[2][1]), P(r[3][0], r[3][1])}));
   q.end();
   d.mascara(img, C(1400, 1560, 3200, 2500), 8);
 }
