@@ -47,6 +47,26 @@ void Reproduccion::vaciarCasilla(size_t i) {
 
 namespace {
 
+// META_TEXTOUT (StringLength, String, YStart, XStart), which only files from elsewhere hold, is
+// played as the run of META_EXTTEXTOUT that it equals: no options, no rectangle, no spacing.
+void textoSimple(Reproduccion& p, const Registro& r) {
+  const size_t longitud =
+      std::min<size_t>(r.u16(0), r.params.size() >= 2 ? r.params.size() - 2 : 0);
+  const size_t palabras = (longitud + 1) / 2;
+  std::vector<uint8_t> params(8 + palabras * 2, 0);
+  auto poner = [&](size_t palabra, uint16_t v) {
+    params[palabra * 2] = static_cast<uint8_t>(v);
+    params[palabra * 2 + 1] = static_cast<uint8_t>(v >> 8);
+  };
+  poner(0, r.u16(1 + palabras));  // YStart
+  poner(1, r.u16(2 + palabras));  // XStart
+  poner(2, static_cast<uint16_t>(longitud));
+  std::copy_n(r.params.begin() + 2, longitud, params.begin() + 8);
+  Registro equivalente = r;
+  equivalente.params = params;
+  textoExt(p, equivalente);
+}
+
 void crear(Reproduccion& p, const Registro& r, Objeto o) {
   if (!p.guardarObjeto(std::move(o))) p.aviso(r, "la tabla de objetos está llena");
 }
@@ -154,6 +174,9 @@ bool reproducirRegistro(Reproduccion& p, const Registro& r) {
       break;
     case META_EXTTEXTOUT:
       textoExt(p, r);
+      break;
+    case META_TEXTOUT:
+      textoSimple(p, r);
       break;
     case META_SETSTRETCHBLTMODE:
       ponerModoEstirado(p, r);

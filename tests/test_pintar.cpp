@@ -153,6 +153,34 @@ class TestPintar : public QObject {
       QVERIFY2(partes == entero, qPrintable(n));
     }
   }
+
+  void textOutComoExtTextOut() {
+    // Files from elsewhere: META_TEXTOUT draws as the run of META_EXTTEXTOUT that it equals.
+    auto con = [](F f, std::initializer_list<int> params) {
+      prueba::Metarchivo m;
+      m.objetos = 1;
+      m.marco(0, 0, 400, 300)
+          .con(F::META_CREATEFONTINDIRECT,
+               {-40, 0, 0, 0, 400, 0, 0, 0, 0x2200, 'A' | ('r' << 8), 'i' | ('a' << 8), 'l'})
+          .seleccionar(0)
+          .con(F::META_SETBKMODE, {TRANSPARENT})
+          .con(f, params);
+      Lectura l = leerMetarchivo("texto.wmf", m.bytes());
+      QImage i = lienzo({200, 150});
+      OpcionesReproduccion o;
+      o.indulgente = true;
+      pintarLamina(*l.metarchivo, i, i.rect(), i.rect(), kPapel, o);
+      return i;
+    };
+    const QImage simple =
+        con(F::META_TEXTOUT, {5, 'H' | ('o' << 8), 'l' | ('a' << 8), '!', 90, 30});
+    const QImage ext =
+        con(F::META_EXTTEXTOUT, {90, 30, 5, 0, 'H' | ('o' << 8), 'l' | ('a' << 8), '!'});
+    QImage papel = lienzo({200, 150});
+    papel.fill(kPapel);
+    QVERIFY(ext != papel);
+    QVERIFY(simple == ext);
+  }
 };
 
 QTEST_MAIN(TestPintar)
