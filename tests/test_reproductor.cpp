@@ -212,6 +212,40 @@ class TestReproductor : public QObject {
     QVERIFY(es<Pluma>(plumas[2]->objetos[129]));
   }
 
+  void palabrasDeMas() {
+    // Pages 106 and 107 carry one-parameter mode records of 5 words and pens of 8: they set the
+    // same state as the 4-word records and 9-word pens of the other pictures.
+    auto estado = [](bool largos) {
+      prueba::Metarchivo m;
+      m.objetos = 1;
+      auto modo = [&](F f, int v) {
+        m.registros.push_back({uint16_t(f), uint16_t(v)});
+        if (largos) m.registros.back().push_back(0);
+      };
+      modo(F::META_SETBKMODE, TRANSPARENT);
+      modo(F::META_SETTEXTALIGN, 24);
+      modo(F::META_SETROP2, R2_NOP);
+      modo(F::META_SETSTRETCHBLTMODE, HALFTONE);
+      m.pluma(PS_INSIDEFRAME, 17, 0x30A0F0);
+      if (largos) m.registros.back().pop_back();  // the 8-word pen: no sixth word
+      m.seleccionar(0);
+      return reproducirTrazando(m, QRectF(0, 0, 592, 416)).back().estado;
+    };
+    const EstadoDibujo cortos = estado(false), largos = estado(true);
+    QCOMPARE(largos.modoFondo, uint16_t(TRANSPARENT));
+    QCOMPARE(largos.alineacion, uint16_t(TA_BASELINE));
+    QCOMPARE(largos.rop2, uint16_t(R2_NOP));
+    QCOMPARE(largos.modoEstirado, uint16_t(HALFTONE));
+    QCOMPARE(largos.pluma.ancho, int16_t(17));
+    QCOMPARE(largos.modoFondo, cortos.modoFondo);
+    QCOMPARE(largos.alineacion, cortos.alineacion);
+    QCOMPARE(largos.rop2, cortos.rop2);
+    QCOMPARE(largos.modoEstirado, cortos.modoEstirado);
+    QCOMPARE(largos.pluma.estilo, cortos.pluma.estilo);
+    QCOMPARE(largos.pluma.ancho, cortos.pluma.ancho);
+    QCOMPARE(largos.pluma.color, cortos.pluma.color);
+  }
+
   void estadoGuardadoEntero() {
     prueba::Metarchivo m;
     m.objetos = 2;
