@@ -82,18 +82,26 @@ inline std::vector<Faceta> triangoloPenrose(QPointF origen, double lado, int cub
   std::stable_sort(v.begin(), v.end(),
                    [](const Cubo& a, const Cubo& b) { return a.x + a.y + a.z < b.x + b.y + b.z; });
   v.push_back({0, 0, 0});
+  // A face against a neighbouring cube is inside the beam and is left out.
+  auto hay = [&](int x, int y, int z) {
+    return std::any_of(v.begin(), v.end(),
+                       [&](const Cubo& c) { return c.x == x && c.y == y && c.z == z; });
+  };
   std::vector<Faceta> f;
   for (const Cubo& c : v) {
     const double x = c.x, y = c.y, z = c.z;
-    f.push_back(
-        {{pr(x, y, z + 1), pr(x + 1, y, z + 1), pr(x + 1, y + 1, z + 1), pr(x, y + 1, z + 1)},
-         tonos[0]});
-    f.push_back(
-        {{pr(x + 1, y, z), pr(x + 1, y + 1, z), pr(x + 1, y + 1, z + 1), pr(x + 1, y, z + 1)},
-         tonos[1]});
-    f.push_back(
-        {{pr(x, y + 1, z), pr(x + 1, y + 1, z), pr(x + 1, y + 1, z + 1), pr(x, y + 1, z + 1)},
-         tonos[2]});
+    if (!hay(c.x, c.y, c.z + 1))
+      f.push_back(
+          {{pr(x, y, z + 1), pr(x + 1, y, z + 1), pr(x + 1, y + 1, z + 1), pr(x, y + 1, z + 1)},
+           tonos[0]});
+    if (!hay(c.x + 1, c.y, c.z))
+      f.push_back(
+          {{pr(x + 1, y, z), pr(x + 1, y + 1, z), pr(x + 1, y + 1, z + 1), pr(x + 1, y, z + 1)},
+           tonos[1]});
+    if (!hay(c.x, c.y + 1, c.z))
+      f.push_back(
+          {{pr(x, y + 1, z), pr(x + 1, y + 1, z), pr(x + 1, y + 1, z + 1), pr(x, y + 1, z + 1)},
+           tonos[2]});
   }
   return f;
 }

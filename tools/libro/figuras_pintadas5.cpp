@@ -3,6 +3,7 @@
 // (76), the Ames window (78), the anamorphic cube (79) and the giant triangle (80).
 #include <QPainter>
 #include <QPainterPath>
+#include <map>
 
 #include "barras.h"
 #include "casa.h"
@@ -192,13 +193,24 @@ void pasos64(Diapositiva& d) {
       }
     }
     if (paso >= 1 && paso <= 2) {
+      // The edges between faces: an edge that two facets of one colour share lies inside a face.
       d.pluma({PS_SOLID, 6, colores::negro});
-      for (const Faceta& x : f) {
-        std::vector<Punto> t;
-        for (const QPointF& p : x.puntos) t.push_back(M(p));
-        t.push_back(t.front());
-        for (size_t i = 0; i + 1 < t.size(); ++i) d.polilinea({t[i], t[i + 1]});
-      }
+      std::map<std::pair<std::pair<int, int>, std::pair<int, int>>, std::pair<int, QRgb>> aristas;
+      for (const Faceta& x : f)
+        for (size_t i = 0; i < x.puntos.size(); ++i) {
+          const Punto a = M(x.puntos[i]), b = M(x.puntos[(i + 1) % x.puntos.size()]);
+          std::pair<int, int> u{a.x, a.y}, w{b.x, b.y};
+          if (w < u) std::swap(u, w);
+          auto& e = aristas[{u, w}];
+          if (e.first >= 99) continue;
+          if (e.first == 0 || e.second != x.color.rgb())
+            e = {e.first + 1, x.color.rgb()};
+          else
+            e.first = 99;  // shared within one face
+        }
+      for (const auto& [k, e] : aristas)
+        if (e.first < 99)
+          d.polilinea({P(k.first.first, k.first.second), P(k.second.first, k.second.second)});
     }
     if (paso == 3) {
       d.pluma(plumaNula);
