@@ -64,7 +64,7 @@ const std::vector<TextoPagina>& textosAmbiguas() {
        Marca::MasAbajo},
       {6,
        {{250,
-         650,
+         700,
          {{"Pulsa los botones: la misma silueta cruzará la página.", A},
           {"Hacia la izquierda, la punta larga es un cuello: un ánade.", N},
           {"Hacia la derecha, esa punta es la cola: un halcón.", N},
