@@ -2,6 +2,9 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+#include <iterator>
 
 #include "casa.h"
 
@@ -18,43 +21,57 @@ const std::vector<uint32_t> kTabla16 = {0xFF000000, 0xFF800000,     0xFF008000, 
                                         0xFF808080, kPizarraOscura, kAmarilloPalido, 0xFFFFFF00,
                                         0xFF0000FF, 0xFFFF00FF,     0xFF00FFFF,      0xFFFFFFFF};
 
-// The silhouette in a 204 x 141 field, seen from below: body along x, wings spread up and
-// down. The long end (neck and head) is to the left, the short fanned end to the right, and the
-// wings stand a little right of the middle, so that either end can lead.
+// The silhouette in a 204 x 141 field, seen from below: a spindle body along x with broad wings
+// spread up and down. To the left a long neck tapers to a small head and a short bill; to the
+// right a short tail fans out. Flying left it is a goose; flying right the neck becomes a long
+// tail and the tail a short, wide head: a hawk. The wings are as curved ahead as behind, so
+// either end can lead.
 constexpr double kEje = 70.5;
-const QPointF kAla[4] = {{92, 62}, {112, 3}, {128, 3}, {160, 62}};  // wing root and tip
+constexpr double kRaizIz = 94, kRaizDe = 142;  // the wings' root along the body
+constexpr double kPico = 20, kCola = 183.5;    // the bill's tip and the tail's end
 
-// Each piece is a closed outline of its own; they are painted one over another.
+double cuadrado(double v) {
+  return v * v;
+}
+
+// Half the width of bill, head, neck, body and tail at x: the widest of the pieces there.
+double semiancho(double x) {
+  double h = 0;
+  if (x >= kPico && x <= 27) h = 0.8 + (x - kPico) * 0.45;  // bill, then the head
+  if (std::abs(x - 31) < 6.5) h = std::max(h, 6.6 * std::sqrt(1 - cuadrado((x - 31) / 6.5)));
+  if (x >= 33 && x <= 90) h = std::max(h, 5.3 + 6.7 * std::pow((x - 33) / 57, 1.6));  // neck
+  const double u = (x - 118) / 52;                                                    // body
+  if (std::abs(u) < 1) h = std::max(h, 17 * std::pow(1 - u * u, 0.6));
+  if (x >= 158 && x <= 180) h = std::max(h, 11 + 6 * (x - 158) / 22);  // tail, fanned
+  if (x > 180 && x < kCola) h = std::max(h, 17 * std::sqrt(1 - (x - 180) / (kCola - 180)));
+  return h;
+}
+
+// The upper wing's outline from its leading root over the rounded tip to its trailing root.
+QPainterPath alaArriba() {
+  QPainterPath ala;
+  ala.moveTo(kRaizIz, kEje - semiancho(kRaizIz) + 1);
+  ala.cubicTo(98, 40, 103, 22, 109.5, 9);     // leading edge, gently bowed
+  ala.cubicTo(112.5, 2, 123.5, 2, 126.5, 9);  // a rounded point
+  ala.cubicTo(133, 22, 138, 40, kRaizDe, kEje - semiancho(kRaizDe) + 1);  // trailing edge
+  return ala;
+}
+
+QPainterPath espejo(const QPainterPath& p) {
+  return QTransform(1, 0, 0, -1, 0, 2 * kEje).map(p);
+}
+
+// The whole silhouette as one closed outline per piece: body and both wings.
 std::vector<QPainterPath> silueta() {
-  std::vector<QPainterPath> piezas;
-  auto poligono = [&](std::initializer_list<QPointF> q) {
-    QPainterPath p;
-    p.addPolygon(QPolygonF(q));
-    p.closeSubpath();
-    piezas.push_back(p);
-  };
-  auto elipse = [&](QPointF c, double rx, double ry) {
-    QPainterPath p;
-    p.addEllipse(c, rx, ry);
-    piezas.push_back(p);
-  };
-  elipse({18, kEje}, 13, 8.5);                                                         // head
-  poligono({{2, kEje}, {10, kEje - 4.5}, {10, kEje + 4.5}});                           // bill
-  poligono({{18, kEje - 5.5}, {88, kEje - 9}, {88, kEje + 9}, {18, kEje + 5.5}});      // neck
-  elipse({120, kEje}, 44, 16);                                                         // body
-  poligono({{148, kEje - 11}, {186, kEje - 15}, {186, kEje + 15}, {148, kEje + 11}});  // tail
-  elipse({186, kEje}, 9, 15);
-  for (int lado : {-1, 1}) {
-    auto P = [&](double x, double y) { return QPointF(x, kEje + lado * (kEje - y)); };
-    QPainterPath ala;
-    ala.moveTo(P(92, 62));
-    ala.cubicTo(P(100, 40), P(106, 16), P(112, 4));   // leading edge, bowed forward
-    ala.cubicTo(P(115, 0), P(124, 0), P(128, 3));     // rounded tip
-    ala.cubicTo(P(134, 22), P(150, 44), P(160, 62));  // trailing edge
-    ala.closeSubpath();
-    piezas.push_back(ala);
-  }
-  return piezas;
+  QPolygonF cuerpo;
+  for (double x = kPico; x <= kCola; x += 0.25) cuerpo << QPointF(x, kEje - semiancho(x));
+  for (double x = kCola; x >= kPico; x -= 0.25) cuerpo << QPointF(x, kEje + semiancho(x));
+  QPainterPath c;
+  c.addPolygon(cuerpo);
+  c.closeSubpath();
+  QPainterPath ala = alaArriba();
+  ala.closeSubpath();
+  return {c, ala, espejo(ala)};
 }
 
 }  // namespace
@@ -70,16 +87,17 @@ QImage imagenPajaro() {
     for (const QPainterPath& p : silueta()) q.drawPath(p);
   }
   // A pale fringe along the top of the silhouette, outside the mask: it tints what lies
-  // beneath by AND, as a soft edge.
-  const QImage forma = img.copy();
-  int quedan = 61;
-  for (int y = 1; y < img.height() && quedan > 0; ++y)
-    for (int x = 0; x < img.width() && quedan > 0; ++x)
-      if (forma.pixel(x, y) == kPizarraOscura && forma.pixel(x, y - 1) == 0xFFFFFFFF &&
-          x % 2 == 0) {
-        img.setPixel(x, y - 1, kAmarilloPalido);
-        --quedan;
+  // beneath by AND, as a soft edge. 61 pixels, spread evenly over the columns.
+  std::vector<QPoint> borde;
+  for (int x = 0; x < img.width(); ++x)
+    for (int y = 1; y < img.height(); ++y)
+      if (img.pixel(x, y) == kPizarraOscura) {
+        borde.push_back({x, y - 1});
+        break;
       }
+  constexpr int kFleco = 61;
+  for (int i = 0; i < kFleco; ++i)
+    img.setPixelColor(borde[i * (borde.size() - 1) / (kFleco - 1)], QColor(kAmarilloPalido));
   return img;
 }
 
@@ -105,42 +123,63 @@ std::vector<uint8_t> lamPajaro() {
 
 void pajaroVectorial(Diapositiva& d) {
   // Upper right of the slide, right of the flight buttons and above the flights: the same
-  // silhouette built of discs (head, neck, body, tail) and bars (wings, neck, tail), then
-  // carved by white polygons into pointed wings, a bill and a rounded tail.
+  // silhouette built of discs along its axis (bill, head, neck, body) and bars (both wings, the
+  // neck's core, the tail's fan), then carved by white polygons: the wings' curved edges, the
+  // bill's flanks and the tail's flanks.
   const int ox = 4420, oy = 520;  // the field's corner
   const double k = 5.4;           // slide units per pixel of the bitmap's field
-  auto X = [&](double x) { return static_cast<int>(ox + x * k); };
-  auto Y = [&](double y) { return static_cast<int>(oy + y * k); };
+  auto X = [&](double x) { return static_cast<int>(std::lround(ox + x * k)); };
+  auto Y = [&](double y) { return static_cast<int>(std::lround(oy + y * k)); };
+  auto caja = [&](double x0, double y0, double x1, double y1) {
+    return C(X(x0), Y(y0), X(x1) - X(x0), Y(y1) - Y(y0));
+  };
   d.pluma(plumaNula);
   d.pincel({BS_SOLID, colores::negro});
-  struct Disco {
-    double x, r;
-  };
-  const Disco discos[20] = {{17, 8},     {11, 6},     {26, 5.6},   {36, 5.9}, {46, 6.2},
-                            {56, 6.6},   {66, 7},     {76, 7.6},   {86, 8.6}, {96, 12},
-                            {108, 14},   {120, 14.5}, {132, 14},   {142, 13}, {152, 11.5},
-                            {162, 11.5}, {172, 12},   {182, 12.5}, {190, 13}, {2 + 4, 3}};
-  for (const Disco& c : discos)
-    d.elipse(
-        C(X(c.x - c.r), Y(kEje - c.r), X(c.x + c.r) - X(c.x - c.r), Y(kEje + c.r) - Y(kEje - c.r)));
-  const double alaIz = kAla[0].x(), alaDe = kAla[3].x(), punta = kAla[1].y();
-  d.rellenar(C(X(alaIz), Y(punta), X(alaDe) - X(alaIz), Y(kEje) - Y(punta)));  // wing above
-  d.rellenar(
-      C(X(alaIz), Y(kEje), X(alaDe) - X(alaIz), Y(2 * kEje - punta) - Y(kEje)));      // wing below
-  d.rellenar(C(X(20), Y(kEje - 5.5), X(90) - X(20), Y(kEje + 5.5) - Y(kEje - 5.5)));  // neck
-  d.rellenar(C(X(150), Y(kEje - 11), X(190) - X(150), Y(kEje + 11) - Y(kEje - 11)));  // tail
+  // The bill and the head, then eighteen discs as wide as the body, root of the neck to tail.
+  d.elipse(caja(kPico, kEje - 4, kPico + 8, kEje + 4));
+  d.elipse(caja(31 - 6.6, kEje - 6.6, 31 + 6.6, kEje + 6.6));
+  for (int i = 0; i < 18; ++i) {
+    const double x = 80 + i * (164 - 80) / 17.0, r = semiancho(x);
+    d.elipse(caja(x - r, kEje - r, x + r, kEje + r));
+  }
+  const QRectF ala = alaArriba().boundingRect();
+  d.rellenar(caja(ala.left(), ala.top(), ala.right(), kEje));             // wing above
+  d.rellenar(caja(ala.left(), kEje, ala.right(), 2 * kEje - ala.top()));  // wing below
+  d.rellenar(caja(kPico, kEje - 14, 100, kEje + 14));                     // neck
+  d.rellenar(caja(158, kEje - 17, kCola, kEje + 17));                     // tail
   d.pincel({BS_SOLID, colores::blanco});
+  // The wing's outline from root to root; its ends are moved onto the body's edge so that the
+  // carving leaves the body whole.
+  QPolygonF borde = alaArriba().toFillPolygon();
+  while (borde.size() > 1 && borde.back().x() < borde[borde.size() - 2].x()) borde.pop_back();
+  borde.front().setY(kEje - semiancho(kRaizIz) - 0.5);
+  borde.back().setY(kEje - semiancho(kRaizDe) - 0.5);
+  const auto punta = std::min_element(borde.begin(), borde.end(),
+                                      [](QPointF a, QPointF b) { return a.y() < b.y(); });
   for (int lado : {-1, 1}) {
     auto Q = [&](double x, double y) { return P(X(x), Y(kEje + lado * (kEje - y))); };
-    // Ahead of and behind each wing: the bar's corners cut away down to the body.
-    d.poligono({Q(alaIz - 1, punta - 1), Q(kAla[1].x(), punta - 1), Q(alaIz, kAla[0].y()),
-                Q(alaIz - 1, kAla[0].y())});
-    d.poligono({Q(kAla[2].x(), punta - 1), Q(alaDe + 1, punta - 1), Q(alaDe + 1, kAla[3].y()),
-                Q(alaDe, kAla[3].y())});
-    // The bill's flanks, and the tail's corners rounded off.
-    d.poligono(
-        {Q(0, kEje - 9), Q(11, kEje - 9), Q(10, kEje - 4), Q(2, kEje - 0.8), Q(0, kEje - 0.8)});
-    d.poligono({Q(196, kEje - 14), Q(204, kEje - 14), Q(204, kEje - 4), Q(199, kEje - 4)});
+    auto Qp = [&](QPointF p) { return Q(p.x(), p.y()); };
+    // Ahead of the wing's leading edge and behind its trailing edge, up to the bar's corners.
+    std::vector<Punto> ante, tras;
+    std::transform(borde.begin(), punta + 1, std::back_inserter(ante), Qp);
+    ante.push_back(Q(ala.left() - 1, ala.top() - 1));
+    ante.push_back(Q(ala.left() - 1, kEje - semiancho(ala.left() - 1) - 0.5));
+    std::transform(punta, borde.end(), std::back_inserter(tras), Qp);
+    tras.push_back(Q(ala.right() + 1, kEje - semiancho(ala.right() + 1) - 0.5));
+    tras.push_back(Q(ala.right() + 1, ala.top() - 1));
+    d.poligono(ante);
+    d.poligono(tras);
+    // The neck's flanks, tapering from the body to a small head and a short bill.
+    std::vector<Punto> cuello = {Q(kPico - 1, kEje - 15), Q(kPico - 1, kEje)};
+    for (double x = kPico; x <= kRaizIz; x += 1) cuello.push_back(Q(x, kEje - semiancho(x)));
+    cuello.push_back(Q(kRaizIz, kEje - 15));
+    d.poligono(cuello);
+    // The tail's flanks: narrow at its root, wide at its end.
+    std::vector<Punto> cola = {Q(158, kEje - 18)};
+    for (double x = 158; x < kCola; x += 1) cola.push_back(Q(x, kEje - semiancho(x)));
+    cola.push_back(Q(kCola + 1, kEje));
+    cola.push_back(Q(kCola + 1, kEje - 18));
+    d.poligono(cola);
   }
 }
 
