@@ -29,17 +29,17 @@ std::vector<Figura> figurasEscondidas();
 std::vector<Figura> figurasArribaAbajo();
 std::vector<Figura> figurasImposibles();
 std::vector<Figura> figurasAmbigramas();
-std::vector<Figura> figurasPintadas1();
-std::vector<Figura> figurasPintadas2();
-std::vector<Figura> figurasPintadas3();
-std::vector<Figura> figurasPintadas4();
-std::vector<Figura> figurasPintadas5();
-std::vector<Figura> figurasPintadas6();
-std::vector<Figura> figurasPintadas7();
-std::vector<Figura> figurasPintadas8();
-std::vector<Figura> figurasPintadas9();
-std::vector<Figura> figurasPintadas10();
-std::vector<Figura> figurasPintadas11();
+std::vector<Figura> figurasReversibles();
+std::vector<Figura> figurasCarasDobles();
+std::vector<Figura> figurasCamufladas();
+std::vector<Figura> figurasCompletadas();
+std::vector<Figura> figurasDelReves();
+std::vector<Figura> figurasTriangulosImposibles();
+std::vector<Figura> figurasEscalerasImposibles();
+std::vector<Figura> figurasCubosImposibles();
+std::vector<Figura> figurasEdificiosImposibles();
+std::vector<Figura> figurasTopologia();
+std::vector<Figura> figurasLetrasSimetricas();
 
 const Figura* figuraDePagina(int pagina);
 

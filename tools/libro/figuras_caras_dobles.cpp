@@ -1,10 +1,12 @@
-// Painted faces that change with the way they are read or turned: the young and the old woman
-// (7), rat or man (10), the fruit head (21), the bowl and the gardener (28), the top hat (29),
-// the sage and the jester (31) and the horse that is a frog (35).
+// Faces that change with the way they are read or turned: the young and the old woman (7), rat
+// or man (10), the fruit head (21), the grumpy face (27), the bowl and the gardener (28), the top
+// hat (29), the sage and the jester (31), the Thatcher faces (33) and the horse that is a frog
+// (35).
 #include <QPainter>
 #include <QPainterPath>
 
 #include "azar.h"
+#include "barras.h"
 #include "casa.h"
 #include "figuras.h"
 #include "geometria.h"
@@ -13,6 +15,46 @@
 namespace quim::libro {
 
 namespace {
+
+// A cartoon lady; with `vuelta` her eyes and mouth are turned over within the face.
+QImage dama(bool vuelta) {
+  QImage img = lienzoTransparente(200, 240);
+  QPainter q(&img);
+  q.setRenderHint(QPainter::Antialiasing);
+  q.setPen(Qt::NoPen);
+  q.setBrush(QColor(120, 70, 30));
+  q.drawEllipse(QPointF(100, 110), 92, 105);  // hair
+  q.setBrush(QColor(245, 205, 170));
+  q.drawEllipse(QPointF(100, 125), 70, 90);
+  auto rasgo = [&](QPointF c, auto pintar) {
+    q.save();
+    q.translate(c);
+    if (vuelta) q.rotate(180);
+    pintar();
+    q.restore();
+  };
+  for (double x : {72.0, 128.0})
+    rasgo(QPointF(x, 108), [&] {
+      q.setBrush(Qt::white);
+      q.drawEllipse(QPointF(0, 0), 16, 9);
+      q.setBrush(QColor(60, 100, 60));
+      q.drawEllipse(QPointF(0, 1), 6, 6);
+      q.setPen(QPen(QColor(80, 50, 20), 3));
+      q.drawArc(QRectF(-18, -22, 36, 16), 20 * 16, 140 * 16);  // brow
+      q.setPen(Qt::NoPen);
+    });
+  rasgo(QPointF(100, 172), [&] {
+    q.setBrush(QColor(200, 40, 60));
+    QPainterPath boca;
+    boca.moveTo(-26, -4);
+    boca.quadTo(0, 18, 26, -4);
+    boca.quadTo(0, 4, -26, -4);
+    q.drawPath(boca);
+  });
+  q.setPen(QPen(QColor(200, 150, 120), 3));
+  q.drawLine(QPointF(100, 120), QPointF(94, 146));
+  return img.transformed(QTransform().rotate(180));
+}
 
 // The old woman's profile, facing left, is the young woman's cheek and jaw seen from behind:
 // the old nose is the young chin, the old eye the young ear, the old mouth the young necklace.
@@ -139,6 +181,27 @@ void frutas21(Diapositiva& d) {
   d.mapaDeBits(img, C(1500, 1560, 3000, 2500), 24);
 }
 
+void cara27(Diapositiva& d) {
+  QImage img = lienzo(240, 240);
+  QPainter q(&img);
+  q.setRenderHint(QPainter::Antialiasing, false);
+  q.setPen(QPen(Qt::black, 6));
+  q.setBrush(QColor(255, 220, 0));
+  q.drawEllipse(QPointF(120, 120), 110, 110);
+  q.setBrush(Qt::black);
+  q.setPen(Qt::NoPen);
+  q.drawEllipse(QPointF(82, 120), 12, 12);  // eyes on the middle line
+  q.drawEllipse(QPointF(158, 120), 12, 12);
+  q.setPen(QPen(Qt::black, 9, Qt::SolidLine, Qt::RoundCap));
+  q.setBrush(Qt::NoBrush);
+  // Brows arched like a smile turned over; the mouth a frown: turned round, each is the other.
+  q.drawArc(QRectF(56, 70, 52, 34), 20 * 16, 140 * 16);
+  q.drawArc(QRectF(132, 70, 52, 34), 20 * 16, 140 * 16);
+  q.drawArc(QRectF(70, 160, 100, 50), 25 * 16, 130 * 16);
+  q.end();
+  d.mapaDeBits(img, C(2500, 1600, 2400, 2500), 4);
+}
+
 // A bowl of vegetables that, turned round, is a helmeted face.
 void cuenco28(Diapositiva& d) {
   QImage img = lienzo(320, 320);
@@ -219,6 +282,11 @@ void medalla31(Diapositiva& d) {
   d.mapaDeBits(img, C(1800, 1500, 2400, 2560), 24);
 }
 
+void thatcher33(Diapositiva& d) {
+  d.mascara(dama(false), C(1000, 1600, 1700, 2400), 24);
+  d.mascara(dama(true), C(3200, 1600, 1700, 2400), 24);
+}
+
 // A horse's head that, given a quarter turn clockwise, is a frog: the mane is its back.
 void caballo35(Diapositiva& d) {
   QImage img = lienzo(300, 300);
@@ -245,54 +313,11 @@ void caballo35(Diapositiva& d) {
   d.mapaDeBits(img, C(1800, 1500, 2400, 2560), 24);
 }
 
-// Penrose's stairs: flights of 9, 9, 3 and 3 steps round a courtyard, each step a quarter of
-// a cube higher than the last; with flights of unequal length the climb closes on the paper.
-void penrose52(Diapositiva& d) {
-  QImage img = lienzo(420, 320, QColor(225, 235, 245));
-  QPainter q(&img);
-  q.setRenderHint(QPainter::Antialiasing);
-  const double lado = 22, cx = 0.866 * lado, cy = 0.5 * lado, r = 0.5 * cy;
-  const QPointF ex(cx, cy), ey(-cx, cy);
-  const int tramos[4] = {9, 9, 3, 3};
-  const QPointF dirs[4] = {ex, ey, -ex, -ey};
-  struct Escalon {
-    QPointF p;
-    double fondo;
-    int k;
-  };
-  std::vector<Escalon> v;
-  QPointF p(210, 60);
-  double fondo = 0;
-  int k = 0;
-  const double fondos[4] = {1, 1, -1, -1};
-  for (int t = 0; t < 4; ++t)
-    for (int i = 0; i < tramos[t]; ++i) {
-      v.push_back({p, fondo, k++});
-      p += dirs[t] + QPointF(0, -r);
-      fondo += fondos[t];
-    }
-  std::stable_sort(v.begin(), v.end(),
-                   [](const Escalon& a, const Escalon& b) { return a.fondo < b.fondo; });
-  for (const Escalon& e : v) {
-    const QPointF a = e.p, b = e.p + ex, c = e.p + ex + ey, f = e.p + ey;
-    const QPointF abajo(0, 2.5 * lado);
-    q.setPen(QPen(QColor(60, 50, 40), 1.5));
-    q.setBrush(QColor(170, 130, 90));
-    q.drawPolygon(QPolygonF({b, c, c + abajo, b + abajo}));  // the face towards +x
-    q.setBrush(QColor(120, 90, 60));
-    q.drawPolygon(QPolygonF({f, c, c + abajo, f + abajo}));  // the face towards +y
-    q.setBrush(QColor::fromHsv(32, 70, 250 - e.k * 3));
-    q.drawPolygon(QPolygonF({a, b, c, f}));  // the tread
-  }
-  q.end();
-  d.mapaDeBits(img, C(1300, 1560, 3300, 2500), 24);
-}
-
 }  // namespace
 
-std::vector<Figura> figurasPintadas11() {
-  return {{7, mujer7},      {10, rata10},    {21, frutas21},  {28, cuenco28},
-          {29, chistera29}, {31, medalla31}, {35, caballo35}, {52, penrose52}};
+std::vector<Figura> figurasCarasDobles() {
+  return {{7, mujer7},      {10, rata10},    {21, frutas21},   {27, cara27},   {28, cuenco28},
+          {29, chistera29}, {31, medalla31}, {33, thatcher33}, {35, caballo35}};
 }
 
 }  // namespace quim::libro

@@ -1,6 +1,6 @@
-// Painted figures of the hidden figures section: the master in the tree (13), moths on birch
-// bark (16), the spotted dog (18), faces in the street (20), the giant in the landscape (26),
-// and the two-way comic strip (30).
+// Figures hidden in a scene, from the second section: the master in the tree (13), Gottschaldt's
+// house (15), moths on birch bark (16), the spotted dog (18), faces in the street (20) and the
+// giant in the landscape (26).
 #include <QPainter>
 #include <QPainterPath>
 
@@ -13,6 +13,12 @@
 namespace quim::libro {
 
 namespace {
+
+// The little house that hides in the drawings of page 15, in a 100 x 100 field.
+QPolygonF casita(QPointF o, double k) {
+  return QPolygonF({o + QPointF(10, 40) * k, o + QPointF(40, 12) * k, o + QPointF(70, 40) * k,
+                    o + QPointF(70, 86) * k, o + QPointF(10, 86) * k});
+}
 
 // A man's head in profile with a hat, facing left, in a 100 x 100 field.
 QPainterPath perfilConSombrero(QPointF o, double k) {
@@ -39,6 +45,17 @@ QPainterPath perfilConSombrero(QPointF o, double k) {
   p.lineTo(P(28, 44));
   p.closeSubpath();
   return p;
+}
+
+// Bark: white with dark horizontal streaks and a knot.
+void corteza(QPainter& q, QRectF r, Azar& a) {
+  q.fillRect(r, QColor(236, 232, 222));
+  for (int i = 0; i < 140; ++i) {
+    const double y = r.top() + a.entre(0, int(r.height())),
+                 x = r.left() + a.entre(0, int(r.width()));
+    q.setBrush(QColor(40 + a.entre(0, 40), 36, 30));
+    q.drawEllipse(QPointF(x, y), a.entre(4, 22), a.entre(1, 3));
+  }
 }
 
 void arbol13(Diapositiva& d) {
@@ -72,15 +89,52 @@ void arbol13(Diapositiva& d) {
   d.mascara(img, C(1300, 1720, 3300, 2400), 8);
 }
 
-// Bark: white with dark horizontal streaks and a knot.
-void corteza(QPainter& q, QRectF r, Azar& a) {
-  q.fillRect(r, QColor(236, 232, 222));
-  for (int i = 0; i < 140; ++i) {
-    const double y = r.top() + a.entre(0, int(r.height())),
-                 x = r.left() + a.entre(0, int(r.width()));
-    q.setBrush(QColor(40 + a.entre(0, 40), 36, 30));
-    q.drawEllipse(QPointF(x, y), a.entre(4, 22), a.entre(1, 3));
+void gottschaldt15(Diapositiva& d) {
+  QImage img = lienzo(500, 140);
+  QPainter q(&img);
+  q.setRenderHint(QPainter::Antialiasing, false);  // two colours for a 16-colour bitmap
+  q.setPen(QPen(Qt::black, 2.2));
+  q.setBrush(Qt::NoBrush);
+  q.drawPolygon(casita(QPointF(10, 20), 1.0));
+  // Four drawings, each holding the house at the same size and turn, among new lines.
+  const QPointF sitios[4] = {{110, 20}, {210, 20}, {310, 20}, {410, 20}};
+  for (int i = 0; i < 4; ++i) {
+    const QPointF o = sitios[i] + QPointF(i * 2, 0);
+    q.drawPolygon(casita(o, 1.0));
+    const QPointF a = o + QPointF(10, 40), b = o + QPointF(40, 12), c = o + QPointF(70, 40),
+                  e = o + QPointF(70, 86), f = o + QPointF(10, 86);
+    switch (i) {
+      case 0:  // a frame round it, joined at the corners
+        q.drawRect(QRectF(o + QPointF(0, 2), o + QPointF(80, 100)));
+        q.drawLine(a, o + QPointF(0, 40));
+        q.drawLine(c, o + QPointF(80, 40));
+        break;
+      case 1:  // a star through it
+        q.drawLine(b, o + QPointF(40, 110));
+        q.drawLine(o + QPointF(-5, 60), o + QPointF(85, 60));
+        q.drawLine(a, e);
+        q.drawLine(c, f);
+        break;
+      case 2:  // a second roof and a chimney
+        q.drawPolyline(QPolygonF({o + QPointF(0, 58), b, o + QPointF(80, 58)}));
+        q.drawRect(QRectF(o + QPointF(52, 0), o + QPointF(62, 24)));
+        q.drawLine(f, o + QPointF(0, 100));
+        q.drawLine(e, o + QPointF(80, 100));
+        q.drawLine(o + QPointF(0, 100), o + QPointF(80, 100));
+        break;
+      case 3:  // lines that carry its edges on
+        q.drawLine(b, o + QPointF(68, -8));
+        q.drawLine(b, o + QPointF(12, -8));
+        q.drawLine(e, o + QPointF(85, 86));
+        q.drawLine(f, o + QPointF(-5, 86));
+        q.drawLine(a, o + QPointF(10, 105));
+        q.drawLine(c, o + QPointF(70, 105));
+        q.drawLine(o + QPointF(-5, 64), o + QPointF(85, 64));
+        break;
+    }
   }
+  q.end();
+  d.mapaDeBits(img, C(250, 2100, 5300, 1600), 4);
 }
 
 void polillas16(Diapositiva& d) {
@@ -245,47 +299,11 @@ void gigante26(Diapositiva& d) {
   d.mapaDeBits(img, C(500, 1560, 4800, 2500), 24);
 }
 
-// Two panels whose captions read one way, and two more painted upside down under them.
-void historieta30(Diapositiva& d) {
-  QImage img = lienzo(520, 240);
-  QPainter q(&img);
-  q.setRenderHint(QPainter::Antialiasing);
-  for (int k = 0; k < 2; ++k) {
-    const QRectF r(10 + k * 255, 10, 245, 170);
-    q.setPen(QPen(Qt::black, 3));
-    q.setBrush(QColor(200, 225, 245));
-    q.drawRect(r);
-    q.setPen(Qt::NoPen);
-    q.setBrush(QColor(40, 100, 170));
-    q.drawRect(QRectF(r.left(), r.top() + 110, r.width(), 60));  // the lake
-    // The boat (turned over: the hat) with Rita (turned over: the moustache).
-    q.setBrush(QColor(140, 80, 40));
-    q.drawChord(QRectF(r.left() + 60, r.top() + 80, 120, 60), 180 * 16, 180 * 16);
-    q.setBrush(QColor(230, 60, 60));
-    q.drawEllipse(QPointF(r.left() + 120, r.top() + 95), 10, 14);
-    if (k == 1) {
-      q.setBrush(QColor(240, 160, 40));
-      q.drawEllipse(QPointF(r.left() + 200, r.top() + 140), 20, 10);  // the big fish
-    }
-  }
-  // The captions of the other two panels, upside down.
-  q.translate(520, 240);
-  q.rotate(180);
-  q.setPen(Qt::black);
-  q.setFont(letraDePintor(11, false));
-  q.drawText(QRectF(265, 10, 245, 40), Qt::AlignCenter,
-             QString::fromUtf8("3. Don Ramón ve llegar un pájaro gigante."));
-  q.drawText(QRectF(10, 10, 245, 40), Qt::AlignCenter,
-             QString::fromUtf8("4. El pájaro quiere su sombrero."));
-  q.end();
-  d.mapaDeBits(img, C(300, 1980, 5300, 2300), 24);
-}
-
 }  // namespace
 
-std::vector<Figura> figurasPintadas10() {
-  return {{13, arbol13}, {16, polillas16}, {18, dalmata18},
-          {20, calle20}, {26, gigante26},  {30, historieta30}};
+std::vector<Figura> figurasCamufladas() {
+  return {{13, arbol13},   {15, gottschaldt15}, {16, polillas16},
+          {18, dalmata18}, {20, calle20},       {26, gigante26}};
 }
 
 }  // namespace quim::libro

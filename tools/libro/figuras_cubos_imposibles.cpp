@@ -1,0 +1,313 @@
+// Impossible cubes and boxes of the fourth section: the notebook (40), Reutersvärd's nine cubes
+// (42), the wire cubes (57), the crate (58), the table (59), the frame of twelve cubes (60), the
+// stair of cubes (62), four more (63), the real wire cube (76) and the anamorphic cube (79).
+#include <QPainter>
+#include <QPainterPath>
+#include <map>
+
+#include "azar.h"
+#include "barras.h"
+#include "casa.h"
+#include "facetas.h"
+#include "figuras.h"
+#include "geometria.h"
+#include "pintura.h"
+
+namespace quim::libro {
+
+namespace {
+
+// Three wire cubes: an ambiguous one, one whose back edge passes in front, one of beams.
+QImage cuboDeAlambre(int tipo) {
+  QImage img = lienzoTransparente(200, 200);
+  QPainter q(&img);
+  q.setRenderHint(QPainter::Antialiasing, false);
+  const QPointF o(30, 70), t(60, -45);
+  const double s = 100;
+  const QPointF a = o, b = o + QPointF(s, 0), c = o + QPointF(s, s), e = o + QPointF(0, s);
+  auto linea = [&](QPointF p, QPointF r) {
+    if (tipo == 3) {
+      q.setPen(QPen(Qt::black, 14, Qt::SolidLine, Qt::SquareCap));
+      q.drawLine(p, r);
+      q.setPen(QPen(Qt::white, 8, Qt::SolidLine, Qt::SquareCap));
+      q.drawLine(p, r);
+    } else {
+      q.setPen(QPen(Qt::black, 4));
+      q.drawLine(p, r);
+    }
+  };
+  auto hueco = [&](QPointF p, QPointF r) {  // a gap in the line behind where another passes
+    q.setPen(QPen(Qt::white, tipo == 3 ? 22 : 12));
+    q.drawLine(p, r);
+  };
+  // Back square, depth edges, then the front square.
+  linea(a + t, b + t);
+  linea(b + t, c + t);
+  linea(c + t, e + t);
+  linea(e + t, a + t);
+  for (QPointF p : {a, b, c, e}) linea(p, p + t);
+  linea(a, b);
+  linea(b, c);
+  linea(c, e);
+  linea(e, a);
+  if (tipo >= 2) {
+    // The back vertical edge on the right passes in front of the front top edge.
+    const QPointF x = b + t, y = c + t;
+    const QPointF cruce(x.x(), a.y());
+    hueco(cruce - QPointF(0, 9), cruce + QPointF(0, 9));
+    linea(x, y);
+  }
+  return img;
+}
+
+// A wire cube with one edge cut: from the right spot the cut edges line up; turned, they do not.
+QImage cuboCortado(bool girado) {
+  QImage img = lienzo(240, 240);
+  QPainter q(&img);
+  q.setRenderHint(QPainter::Antialiasing);
+  const QPointF o(50, 90), t = girado ? QPointF(40, -60) : QPointF(70, -45);
+  const double s = 120;
+  const QPointF a = o, b = o + QPointF(s, 0), c = o + QPointF(s, s), e = o + QPointF(0, s);
+  q.setPen(QPen(QColor(70, 70, 80), 5, Qt::SolidLine, Qt::RoundCap));
+  for (auto [p, r] : {std::pair{a + t, b + t}, std::pair{b + t, c + t}, std::pair{e + t, a + t},
+                      std::pair{a, a + t}, std::pair{b, b + t}, std::pair{e, e + t},
+                      std::pair{a, b}, std::pair{b, c}, std::pair{e, a}, std::pair{c, e}})
+    q.drawLine(p, r);
+  // The cut edge: two pieces that meet only when seen from the right spot.
+  const QPointF m = (c + c + t) / 2;
+  q.drawLine(c, m - QPointF(girado ? 18 : 0, girado ? -10 : 0));
+  q.drawLine(c + t, m + QPointF(girado ? 18 : 0, girado ? -10 : 0));
+  q.drawLine(c + t, e + t);
+  return img;
+}
+
+void cuaderno40(Diapositiva& d) {
+  QImage img = lienzoTransparente(300, 260);
+  QPainter q(&img);
+  q.setRenderHint(QPainter::Antialiasing, false);  // few colours, for 8 bits
+  q.setPen(Qt::NoPen);
+  q.setBrush(QColor(250, 248, 230));
+  q.drawRect(QRectF(10, 10, 280, 240));
+  q.setPen(QPen(QColor(180, 200, 230), 1));
+  for (int y = 30; y < 250; y += 14) q.drawLine(10, y, 290, y);
+  q.setPen(Qt::NoPen);
+  const QColor tonos[3] = {QColor(250, 250, 250), QColor(120, 120, 130), QColor(60, 60, 70)};
+  for (const Faceta& f : triangoloPenrose(QPointF(150, 40), 18, 5, tonos)) {
+    q.setBrush(f.color);
+    q.setPen(QPen(QColor(30, 30, 30), 1));
+    q.drawPolygon(QPolygonF(QList<QPointF>(f.puntos.begin(), f.puntos.end())));
+  }
+  q.end();
+  d.mascara(img, C(4100, 1700, 1500, 1500), 8);
+}
+
+// Reutersvärd's nine cubes: a chain of cubes round a triangle, each set apart from the next.
+void cubos42(Diapositiva& d) {
+  QImage papel = lienzo(300, 240, QColor(252, 252, 245));
+  {
+    QPainter q(&papel);
+    q.setPen(QPen(QColor(170, 200, 230), 1));
+    for (int x = 0; x < 300; x += 12) q.drawLine(x, 0, x, 240);
+    for (int y = 0; y < 240; y += 12) q.drawLine(0, y, 300, y);
+  }
+  d.mapaDeBits(papel, C(900, 1500, 4000, 2600), 24);
+  QImage img = lienzoTransparente(340, 320);
+  QPainter q(&img);
+  q.setRenderHint(QPainter::Antialiasing, false);
+  const double lado = 30, cx = 0.8660254 * lado, cy = 0.5 * lado;
+  const QPointF o(158, 48);
+  auto pr = [&](double x, double y, double z) {
+    return o + QPointF((x - y) * cx, (x + y) * cy - z * lado);
+  };
+  struct Cubo {
+    int x, y, z;
+  };
+  // Cubes two apart along x, then y, then z; the last falls on the first and is left out.
+  std::vector<Cubo> v = {{0, 0, 0}, {2, 0, 0}, {4, 0, 0}, {6, 0, 0}, {6, 2, 0},
+                         {6, 4, 0}, {6, 6, 0}, {6, 6, 2}, {6, 6, 4}};
+  std::stable_sort(v.begin(), v.end(),
+                   [](const Cubo& a, const Cubo& b) { return a.x + a.y + a.z < b.x + b.y + b.z; });
+  // The first cube is drawn last, in front of the column that reaches it.
+  std::stable_partition(v.begin(), v.end(), [](const Cubo& c) { return c.x + c.y + c.z != 0; });
+  const QColor tonos[3] = {QColor(255, 230, 0), QColor(230, 60, 40), QColor(40, 90, 200)};
+  q.setPen(QPen(Qt::black, 1));
+  for (const Cubo& c : v) {
+    const double x = c.x, y = c.y, z = c.z;
+    q.setBrush(tonos[0]);
+    q.drawPolygon(QPolygonF(
+        {pr(x, y, z + 1), pr(x + 1, y, z + 1), pr(x + 1, y + 1, z + 1), pr(x, y + 1, z + 1)}));
+    q.setBrush(tonos[1]);
+    q.drawPolygon(QPolygonF(
+        {pr(x + 1, y, z), pr(x + 1, y + 1, z), pr(x + 1, y + 1, z + 1), pr(x + 1, y, z + 1)}));
+    q.setBrush(tonos[2]);
+    q.drawPolygon(QPolygonF(
+        {pr(x, y + 1, z), pr(x + 1, y + 1, z), pr(x + 1, y + 1, z + 1), pr(x, y + 1, z + 1)}));
+  }
+  q.end();
+  d.mascara(img, C(1300, 1560, 3200, 2500), 4);
+}
+
+void cubos57(Diapositiva& d) {
+  for (int i = 0; i < 3; ++i)
+    d.mascara(cuboDeAlambre(i + 1), C(400 + i * 1750, 1700, 1600, 1800), 1);
+}
+
+// The crate: twelve slats of a cube, one front slat passing behind a back one.
+void caja58(Diapositiva& d) {
+  const double lado = 1000, cx = 0.866, cy = 0.5;
+  const QPointF o(2600, 2650);
+  auto pr = [&](double x, double y, double z) {
+    return QPointF(o.x() + (x - y) * cx * lado, o.y() + ((x + y) * cy - z) * lado * 0.937);
+  };
+  struct Arista {
+    double x0, y0, z0, x1, y1, z1;
+  };
+  auto liston = [&](const Arista& a, QColor c) {
+    const QPointF p = pr(a.x0, a.y0, a.z0), r = pr(a.x1, a.y1, a.z1);
+    const QPointF dir = (r - p) / std::hypot(r.x() - p.x(), r.y() - p.y()), n(-dir.y(), dir.x());
+    const double g = 55;
+    d.pincel({BS_SOLID, color(c)});
+    d.poligono(
+        {redondo((p + n * g).x(), (p + n * g).y()), redondo((r + n * g).x(), (r + n * g).y()),
+         redondo((r - n * g).x(), (r - n * g).y()), redondo((p - n * g).x(), (p - n * g).y())});
+  };
+  d.pluma({PS_SOLID, 6, colores::negro});
+  const QColor atras(180, 130, 70), delante(222, 170, 100);
+  const Arista traseras[] = {{0, 0, 0, 0, 1, 0}, {0, 1, 0, 1, 1, 0}, {0, 1, 0, 0, 1, 1},
+                             {0, 0, 0, 1, 0, 0}, {0, 0, 0, 0, 0, 1}, {1, 0, 0, 1, 1, 0}};
+  const Arista delanteras[] = {{1, 1, 0, 1, 1, 1}, {1, 0, 1, 1, 1, 1}, {0, 1, 1, 1, 1, 1},
+                               {1, 0, 0, 1, 0, 1}, {0, 0, 1, 1, 0, 1}, {0, 0, 1, 0, 1, 1}};
+  for (const Arista& a : traseras) liston(a, atras);
+  for (const Arista& a : delanteras) liston(a, delante);
+  // The trick: a back slat drawn again over the front upright, as if it passed in front.
+  liston({0, 1, 0, 1, 1, 0}, atras);
+  // Eighteen polygons in all: six more short pieces that nail the corners.
+  for (const Arista& a : delanteras) liston({a.x1, a.y1, a.z1, a.x1 - 0.001, a.y1, a.z1}, delante);
+  QImage gato = lienzoTransparente(120, 90);
+  QPainter q(&gato);
+  q.setRenderHint(QPainter::Antialiasing, false);
+  q.setPen(Qt::NoPen);
+  q.setBrush(QColor(40, 40, 40));
+  q.drawEllipse(QPointF(60, 55), 36, 30);
+  q.drawPolygon(QPolygonF({QPointF(30, 40), QPointF(34, 8), QPointF(52, 30)}));
+  q.drawPolygon(QPolygonF({QPointF(90, 40), QPointF(86, 8), QPointF(68, 30)}));
+  q.setBrush(QColor(250, 220, 60));
+  q.drawEllipse(QPointF(46, 50), 7, 6);
+  q.drawEllipse(QPointF(74, 50), 7, 6);
+  q.end();
+  const QPointF c = pr(0.5, 0.5, 0.5);
+  d.mascara(gato, C(int(c.x()) - 500, int(c.y()) - 300, 1000, 760), 4);
+}
+
+void mesa59(Diapositiva& d) {
+  QImage img = lienzoTransparente(300, 220);
+  QPainter q(&img);
+  q.setRenderHint(QPainter::Antialiasing, false);
+  q.setPen(QPen(Qt::black, 3));
+  q.setBrush(Qt::white);
+  const QPointF a(40, 60), b(200, 60), c(260, 110), e(100, 110);  // the top: back a-b, front e-c
+  q.drawPolygon(QPolygonF({a, b, c, e}));
+  // The front legs reach up to the back edge, the back legs to the front edge.
+  q.drawLine(QPointF(60, 60), QPointF(110, 200));
+  q.drawLine(QPointF(72, 60), QPointF(122, 200));
+  q.drawLine(QPointF(190, 60), QPointF(240, 200));
+  q.drawLine(QPointF(178, 60), QPointF(228, 200));
+  q.drawLine(QPointF(110, 110), QPointF(60, 170));
+  q.drawLine(QPointF(250, 110), QPointF(200, 170));
+  q.end();
+  d.mascara(img, C(1200, 1500, 3400, 2600), 1);
+}
+
+// Twelve cube fronts round a frame; the top row shows the cubes' undersides, the bottom row
+// their tops, both as hatching.
+void marco60(Diapositiva& d) {
+  const int lado = 560, x0 = 1750, y0 = 1560;
+  std::vector<QPoint> casillas;
+  for (int i = 0; i < 4; ++i) casillas.push_back({i, 0});
+  for (int j = 1; j < 4; ++j) casillas.push_back({3, j});
+  for (int i = 2; i >= 0; --i) casillas.push_back({i, 3});
+  for (int j = 2; j >= 1; --j) casillas.push_back({0, j});
+  d.pluma(plumaNula);
+  d.pincel({BS_SOLID, colores::negro});
+  const int fondo = 140;
+  for (const QPoint& c : casillas) {
+    const int x = x0 + c.x() * lado, y = y0 + c.y() * lado * 15 / 16;
+    if (c.y() == 0 || c.y() == 3) {
+      // Hatching of the visible underside (top row) or top (bottom row), as thin slanted bars.
+      const int ya = c.y() == 0 ? y + lado * 15 / 16 : y - fondo, yb = ya + fondo;
+      for (int k = 0; k < 7; ++k) {
+        const int xa = x + 40 + k * 70;
+        d.poligono({P(xa, ya), P(xa + 24, ya), P(xa + 24 + fondo / 2, yb), P(xa + fondo / 2, yb)},
+                   true);
+      }
+    }
+  }
+  d.pincel(pincelNulo);
+  d.pluma({PS_SOLID, 18, colores::negro});
+  for (const QPoint& c : casillas)
+    d.rectangulo(C(x0 + c.x() * lado + 20, y0 + c.y() * lado * 15 / 16 + 20, lado - 40,
+                   lado * 15 / 16 - 40));
+}
+
+void escalera62(Diapositiva& d) {
+  // Cubes stepping down to the right and forward; the last step lands beside the first.
+  std::vector<std::array<int, 3>> v;
+  for (int i = 0; i < 6; ++i) v.push_back({i, 0, -i / 2});
+  for (int j = 1; j < 6; ++j) v.push_back({5, j, -3 + 0});
+  for (int k = 1; k < 4; ++k) v.push_back({5, 5, -3 + k});
+  std::stable_sort(v.begin(), v.end(), [](const auto& a, const auto& b) {
+    return a[0] + a[1] + a[2] < b[0] + b[1] + b[2];
+  });
+  d.mapaDeBits(cubosParalelos(v, QSize(360, 300), QPointF(180, 80), 24), C(900, 1560, 4000, 2500),
+               24);
+}
+
+void cuatro63(Diapositiva& d) {
+  for (int k = 0; k < 4; ++k)
+    d.mapaDeBits(lienzo(40, 30, QColor(240, 236, 226)),
+                 C(300 + (k % 2) * 2600, 1700 + (k / 2) * 1150, 2500, 1080), 24);
+  const std::vector<QColor> b = {Qt::white};
+  std::vector<Faceta> figuras[4] = {triangoloPenrose(QPointF(100, 10), 12, 4, kBlancos),
+                                    barrasImposibles(4, QPointF(100, 60), 45, 14, b),
+                                    barrasImposibles(6, QPointF(100, 60), 45, 12, b),
+                                    barrasImposibles(5, QPointF(100, 60), 45, 12, b)};
+  for (int k = 0; k < 4; ++k)
+    d.mascara(contornos(figuras[k], QSize(200, 120)),
+              C(700 + (k % 2) * 2600, 1720 + (k / 2) * 1150, 1900, 1040), 1);
+}
+
+void alambre76(Diapositiva& d) {
+  d.mapaDeBits(cuboCortado(false), C(700, 1560, 2000, 2300), 24);
+  d.mapaDeBits(cuboCortado(true), C(3200, 1560, 2000, 2300), 24);
+}
+
+void anamorfosis79(Diapositiva& d) {
+  QImage img = lienzo(400, 300);
+  QPainter q(&img);
+  q.setRenderHint(QPainter::Antialiasing, false);
+  // A cube drawn for an eye at the lower left, stretched towards the upper right.
+  QTransform t;
+  t.translate(20, 280);
+  t.shear(-0.9, -0.2);
+  t.scale(3.4, 0.9);
+  q.setTransform(t);
+  q.setPen(QPen(Qt::black, 1.2));
+  const QPointF o(0, -60), s(40, 0), h(0, -40), p(18, -14);
+  for (QPointF base : {o, o + p}) {
+    q.drawPolygon(QPolygonF({base, base + s, base + s + h, base + h}));
+  }
+  for (QPointF c : {o, o + s, o + s + h, o + h}) q.drawLine(c, c + p);
+  q.setBrush(Qt::black);
+  q.drawPolygon(QPolygonF({o + h, o + h + s, o + h + s + p, o + h + p}));
+  q.end();
+  d.mapaDeBits(img, C(300, 1500, 5200, 2600), 1);
+}
+
+}  // namespace
+
+std::vector<Figura> figurasCubosImposibles() {
+  return {{40, cuaderno40}, {42, cubos42},    {57, cubos57},  {58, caja58},    {59, mesa59},
+          {60, marco60},    {62, escalera62}, {63, cuatro63}, {76, alambre76}, {79, anamorfosis79}};
+}
+
+}  // namespace quim::libro

@@ -1,0 +1,349 @@
+// Endless stairs and climbing water of the fourth section: Penrose's stairs (52), unrolled (53),
+// the endless note (54), ants on the stairs (55), the tower of four stairs (56), the stairs step
+// by step (66), the aqueduct (69), the water that climbs (70) and the real endless stairs (75).
+#include <QPainter>
+#include <QPainterPath>
+#include <map>
+
+#include "azar.h"
+#include "barras.h"
+#include "casa.h"
+#include "figuras.h"
+#include "geometria.h"
+#include "pintura.h"
+
+namespace quim::libro {
+
+namespace {
+
+// An endless stair as an engraving: a ring of steps round a square court.
+QImage escaleraSinFin(int w, int h) {
+  QImage img = lienzo(w, h);
+  QPainter q(&img);
+  q.setRenderHint(QPainter::Antialiasing, false);
+  q.setPen(QPen(Qt::black, 2));
+  const double cx = w / 2.0, cy = h / 2.0 + 20;
+  for (int i = 0; i < 16; ++i) {
+    const int lado = i / 4, k = i % 4;
+    const double t = (k + 0.5) / 4.0 - 0.5;
+    QPointF c;
+    switch (lado) {
+      case 0:
+        c = QPointF(cx + t * 160 + 40, cy - 60 + t * 30);
+        break;
+      case 1:
+        c = QPointF(cx + 120 - t * 30, cy + t * 80);
+        break;
+      case 2:
+        c = QPointF(cx - t * 160 - 40, cy + 60 - t * 30);
+        break;
+      case 3:
+        c = QPointF(cx - 120 + t * 30, cy - t * 80);
+        break;
+    }
+    const double alto = 18 - (i % 16) * 0.0;
+    q.setBrush(Qt::white);
+    q.drawRect(QRectF(c.x() - 20, c.y() - alto - i * 2.0 + 16, 40, alto));
+    for (int y = 0; y < 3; ++y)
+      q.drawLine(QPointF(c.x() - 18, c.y() - i * 2.0 + 16 - 4 - y * 5),
+                 QPointF(c.x() + 18, c.y() - i * 2.0 + 16 - 4 - y * 5));
+  }
+  return img;
+}
+
+// Penrose's stairs: flights of 9, 9, 3 and 3 steps round a courtyard, each step a quarter of
+// a cube higher than the last; with flights of unequal length the climb closes on the paper.
+void penrose52(Diapositiva& d) {
+  QImage img = lienzo(420, 320, QColor(225, 235, 245));
+  QPainter q(&img);
+  q.setRenderHint(QPainter::Antialiasing);
+  const double lado = 22, cx = 0.866 * lado, cy = 0.5 * lado, r = 0.5 * cy;
+  const QPointF ex(cx, cy), ey(-cx, cy);
+  const int tramos[4] = {9, 9, 3, 3};
+  const QPointF dirs[4] = {ex, ey, -ex, -ey};
+  struct Escalon {
+    QPointF p;
+    double fondo;
+    int k;
+  };
+  std::vector<Escalon> v;
+  QPointF p(210, 60);
+  double fondo = 0;
+  int k = 0;
+  const double fondos[4] = {1, 1, -1, -1};
+  for (int t = 0; t < 4; ++t)
+    for (int i = 0; i < tramos[t]; ++i) {
+      v.push_back({p, fondo, k++});
+      p += dirs[t] + QPointF(0, -r);
+      fondo += fondos[t];
+    }
+  std::stable_sort(v.begin(), v.end(),
+                   [](const Escalon& a, const Escalon& b) { return a.fondo < b.fondo; });
+  for (const Escalon& e : v) {
+    const QPointF a = e.p, b = e.p + ex, c = e.p + ex + ey, f = e.p + ey;
+    const QPointF abajo(0, 2.5 * lado);
+    q.setPen(QPen(QColor(60, 50, 40), 1.5));
+    q.setBrush(QColor(170, 130, 90));
+    q.drawPolygon(QPolygonF({b, c, c + abajo, b + abajo}));  // the face towards +x
+    q.setBrush(QColor(120, 90, 60));
+    q.drawPolygon(QPolygonF({f, c, c + abajo, f + abajo}));  // the face towards +y
+    q.setBrush(QColor::fromHsv(32, 70, 250 - e.k * 3));
+    q.drawPolygon(QPolygonF({a, b, c, f}));  // the tread
+  }
+  q.end();
+  d.mapaDeBits(img, C(1300, 1560, 3300, 2500), 24);
+}
+
+// Sixteen steps unrolled: each one higher, and the four-sided loop seen from above.
+void desenrollar53(Diapositiva& d) {
+  std::vector<Punto> perfil = {P(400, 3900)};
+  const int paso = 150, alto = 110;
+  for (int i = 0; i < 16; ++i) {
+    perfil.push_back(P(400 + i * paso, 3900 - (i + 1) * alto));
+    perfil.push_back(P(400 + (i + 1) * paso, 3900 - (i + 1) * alto));
+  }
+  perfil.push_back(P(400 + 16 * paso, 3900));
+  d.pluma(plumaNula);
+  d.pincel({BS_SOLID, {204, 153, 102}});
+  d.poligono(perfil);
+  // Markers every four steps: where the stairs turn a corner.
+  d.pincel({BS_SOLID, colores::pardoRojizo});
+  for (int i = 4; i <= 16; i += 4) {
+    const int x = 400 + i * paso, y = 3900 - i * alto;
+    d.poligono({P(x - 50, y - 140), P(x + 50, y - 140), P(x, y - 40)});
+  }
+  QImage arriba = lienzo(200, 200);
+  QPainter q(&arriba);
+  q.setRenderHint(QPainter::Antialiasing);
+  q.setPen(QPen(QColor(60, 40, 20), 2));
+  for (int i = 0; i < 16; ++i) {
+    const int lado = i / 4, k = i % 4;
+    q.setBrush(QColor::fromHsv(30, 80 + i * 10, 240 - i * 6));
+    QRectF r;
+    switch (lado) {
+      case 0:
+        r = QRectF(20 + k * 40, 20, 40, 40);
+        break;
+      case 1:
+        r = QRectF(140, 20 + k * 40, 40, 40);
+        break;
+      case 2:
+        r = QRectF(140 - k * 40, 140, 40, 40);
+        break;
+      case 3:
+        r = QRectF(20, 140 - k * 40, 40, 40);
+        break;
+    }
+    q.drawRect(r);
+  }
+  q.end();
+  d.mapaDeBits(arriba, C(3200, 1550, 1800, 1900), 24);
+}
+
+// An endless stair in one-bit engraving, and staves with notes that climb and start again.
+void nota54(Diapositiva& d) {
+  QImage torre = lienzo(240, 240);
+  {
+    QPainter q(&torre);
+    q.setPen(QPen(Qt::black, 2));
+    q.setBrush(Qt::white);
+    const QColor tonos[3] = {Qt::white, Qt::white, Qt::white};
+    for (const Faceta& f : triangoloPenrose(QPointF(120, 50), 22, 5, tonos))
+      q.drawPolygon(QPolygonF(QList<QPointF>(f.puntos.begin(), f.puntos.end())));
+    for (int y = 200; y < 240; y += 6) q.drawLine(0, y, 240, y);  // engraved ground
+  }
+  d.mapaDeBits(torre.convertToFormat(QImage::Format_Mono).convertToFormat(QImage::Format_RGB32),
+               C(300, 1600, 2200, 2350), 1);
+  QImage pauta = lienzo(320, 160);
+  {
+    QPainter q(&pauta);
+    q.setPen(QPen(Qt::black, 1));
+    for (int l = 0; l < 5; ++l) q.drawLine(0, 50 + l * 12, 320, 50 + l * 12);
+    q.setBrush(Qt::black);
+    for (int i = 0; i < 14; ++i) {
+      const int y = 104 - (i % 7) * 9;
+      q.drawEllipse(QPointF(20 + i * 21, y), 6, 4.5);
+      q.drawLine(QPointF(26 + i * 21, y), QPointF(26 + i * 21, y - 30));
+    }
+  }
+  d.mapaDeBits(pauta, C(2800, 1900, 2700, 1350), 1);
+}
+
+void hormigas55(Diapositiva& d) {
+  d.mapaDeBits(escaleraSinFin(360, 260), C(900, 1560, 4000, 2500), 1);
+  QImage h = lienzoTransparente(360, 260);
+  QPainter q(&h);
+  q.setPen(Qt::NoPen);
+  q.setBrush(Qt::black);
+  for (int i = 0; i < 6; ++i) {
+    const QPointF c(110 + i * 28, 92 + (i % 2) * 8);
+    q.drawEllipse(c, 4, 3);
+    q.drawEllipse(c + QPointF(6, 0), 3, 3);
+    q.drawEllipse(c + QPointF(11, 0), 3.5, 3);
+    q.setBrush(Qt::white);
+    q.drawEllipse(c + QPointF(16, -4), 2, 2);  // the crumb
+    q.setBrush(Qt::black);
+  }
+  q.end();
+  d.mascara(h, C(900, 1560, 4000, 2500), 1);
+}
+
+// The tower of four stairs, drawn after the mark and over it.
+void torre56(Diapositiva& d) {
+  QImage img = lienzoTransparente(240, 300);
+  QPainter q(&img);
+  q.setRenderHint(QPainter::Antialiasing, false);
+  q.setPen(QPen(Qt::black, 2));
+  const QColor caras[3] = {QColor(255, 255, 0), QColor(255, 128, 0), QColor(128, 64, 0)};
+  const double lado = 16, cx = 0.866 * lado, cy = 0.5 * lado;
+  const QPointF o(120, 30);
+  auto pr = [&](double x, double y, double z) {
+    return o + QPointF((x - y) * cx, (x + y) * cy - z * lado);
+  };
+  q.setBrush(caras[1]);
+  q.drawPolygon(QPolygonF({pr(5, 0, 0), pr(5, 5, 0), pr(5, 5, -14), pr(5, 0, -14)}));
+  q.setBrush(caras[2]);
+  q.drawPolygon(QPolygonF({pr(0, 5, 0), pr(5, 5, 0), pr(5, 5, -14), pr(0, 5, -14)}));
+  q.setBrush(caras[0]);
+  q.drawPolygon(QPolygonF({pr(0, 0, 0), pr(5, 0, 0), pr(5, 5, 0), pr(0, 5, 0)}));
+  // A stair climbing each visible wall.
+  q.setBrush(Qt::white);
+  for (int i = 0; i < 10; ++i) {
+    q.drawPolygon(QPolygonF({pr(5, i * 0.5, -13 + i), pr(5, i * 0.5 + 0.5, -13 + i),
+                             pr(5, i * 0.5 + 0.5, -12.6 + i), pr(5, i * 0.5, -12.6 + i)}));
+    q.drawPolygon(
+        QPolygonF({pr(i * 0.5, 5, -6 - i * 0.6), pr(i * 0.5 + 0.5, 5, -6 - i * 0.6),
+                   pr(i * 0.5 + 0.5, 5, -5.6 - i * 0.6), pr(i * 0.5, 5, -5.6 - i * 0.6)}));
+  }
+  q.setBrush(Qt::black);
+  q.drawRect(QRectF(pr(0.5, 5, -12).x(), pr(0.5, 5, -12).y() - 16, 10, 16));  // the first door
+  q.end();
+  d.mascara(img, C(3900, 1500, 1800, 2760), 4);
+}
+
+void escalera66(Diapositiva& d) {
+  for (int paso = 1; paso <= 4; ++paso) {
+    QImage img = lienzo(260, 160);
+    QPainter q(&img);
+    q.setRenderHint(QPainter::Antialiasing);
+    q.setPen(QPen(QColor(40, 40, 40), 2));
+    const QPointF a(30, 80), b(130, 30), c(230, 80), e(130, 130);
+    q.setBrush(paso >= 4 ? QColor(200, 210, 180) : Qt::white);
+    q.drawPolygon(QPolygonF({a, b, c, e}));
+    if (paso >= 2)
+      for (int k = 1; k < 4; ++k)
+        for (auto [p, r] : {std::pair{a, b}, std::pair{b, c}, std::pair{c, e}, std::pair{e, a}}) {
+          const QPointF m = p + (r - p) * (k / 4.0);
+          q.drawLine(m, m + QPointF(0, -8));
+        }
+    if (paso >= 3) {
+      for (int k = 0; k < 16; ++k) {
+        const int lado = k / 4;
+        const QPointF ps[4] = {a, b, c, e};
+        const QPointF p = ps[lado], r = ps[(lado + 1) % 4];
+        const QPointF m = p + (r - p) * ((k % 4) / 4.0);
+        q.setBrush(paso >= 4 ? QColor::fromHsv(30, 90, 250 - k * 6) : Qt::white);
+        q.drawRect(QRectF(m.x() - 8, m.y() - 10 - k * 1.5, 16, 10 + k * 1.5));
+      }
+    }
+    q.end();
+    d.mapaDeBits(img, C(300 + ((paso - 1) % 2) * 2700, 1900 + ((paso - 1) / 2) * 1150, 2500, 1050),
+                 24);
+  }
+}
+
+void acueducto69(Diapositiva& d) {
+  auto arcos = [](int w, int h, bool detalle) {
+    QImage img = lienzo(w, h);
+    QPainter q(&img);
+    q.setRenderHint(QPainter::Antialiasing, false);
+    q.setPen(QPen(Qt::black, 2));
+    const int n = detalle ? 2 : 5;
+    const double paso = (w - 40.0) / n, dx = paso * 0.3, dy = -h * 0.12;
+    for (int fila = 1; fila >= 0; --fila) {
+      const QPointF off = fila ? QPointF(dx, dy) : QPointF(0, 0);
+      for (int i = 0; i < n; ++i) {
+        const double x = 20 + i * paso;
+        q.setBrush(Qt::white);
+        QPainterPath arco;
+        arco.moveTo(QPointF(x, h - 20) + off);
+        arco.lineTo(QPointF(x, h * 0.45) + off);
+        arco.arcTo(QRectF(x, h * 0.3, paso, h * 0.3).translated(off), 180, -180);
+        arco.lineTo(QPointF(x + paso, h - 20) + off);
+        q.drawPath(arco);
+        for (int y = int(h * 0.5); y < h - 24; y += 7)
+          q.drawLine(QPointF(x + 3, y) + off, QPointF(x + 10, y) + off);
+      }
+      q.drawLine(QPointF(20, h * 0.3) + off, QPointF(w - 20, h * 0.3) + off);
+    }
+    // The front arches rest on the back piers: a pier drawn in front where it should be behind.
+    q.setBrush(Qt::white);
+    q.drawRect(QRectF(20 + 2 * paso + dx - 6, h * 0.3 + dy, 12, h * 0.7 - 20));
+    return img;
+  };
+  d.mapaDeBits(arcos(400, 240, false), C(300, 1560, 3500, 2400), 1);
+  d.mapaDeBits(arcos(160, 200, true), C(4000, 1760, 1500, 2000), 1);
+}
+
+// Escher's kind of waterfall: an engraved tribar of channels, and the water as two blue polygons.
+void agua70(Diapositiva& d) {
+  QImage img = lienzo(360, 300);
+  QPainter q(&img);
+  q.setRenderHint(QPainter::Antialiasing, false);
+  q.setPen(QPen(Qt::black, 2));
+  const QColor blancos[3] = {Qt::white, Qt::white, Qt::white};
+  for (const Faceta& f : triangoloPenrose(QPointF(180, 40), 28, 6, blancos)) {
+    q.setBrush(Qt::white);
+    q.drawPolygon(QPolygonF(QList<QPointF>(f.puntos.begin(), f.puntos.end())));
+  }
+  // The fall: hatched lines from the upper corner down to the wheel.
+  for (int x = 0; x < 6; ++x) q.drawLine(QPointF(120 + x * 4, 60), QPointF(120 + x * 4, 280));
+  q.drawEllipse(QPointF(132, 270), 24, 24);
+  q.end();
+  const Caja c = C(1300, 1560, 3200, 2500);
+  d.mapaDeBits(img, c, 1);
+  d.pluma(plumaNula);
+  d.pincel({BS_SOLID, {51, 102, 255}});
+  auto en = [&](double x, double y) {
+    return P(c.x + int(x / 360 * c.ancho), c.y + int(y / 300 * c.alto));
+  };
+  d.poligono({en(118, 56), en(146, 56), en(146, 270), en(118, 270)});
+  d.poligono({en(150, 52), en(290, 130), en(290, 142), en(150, 64)});
+}
+
+void escalera75(Diapositiva& d) {
+  d.pluma(plumaNula);
+  // From the right spot: a closed ring of steps.
+  for (int i = 0; i < 12; ++i) {
+    const double a = i * 2 * kPi / 12;
+    const int x = int(1500 + 800 * std::cos(a)), y = int(2900 + 500 * std::sin(a));
+    d.pincel({BS_SOLID, {uint8_t(200 - i * 8), uint8_t(150 - i * 6), 100}});
+    d.poligono({P(x - 160, y - 60 - i * 10), P(x + 160, y - 60 - i * 10), P(x + 160, y + 60),
+                P(x - 160, y + 60)},
+               true);
+  }
+  // From above: the same steps, the last far higher than the first, a gap between them.
+  for (int i = 0; i < 12; ++i) {
+    const double a = i * 2 * kPi / 12;
+    const int x = int(4300 + 700 * std::cos(a)), y = int(2900 + 700 * 0.937 * std::sin(a));
+    d.pincel({BS_SOLID, {uint8_t(200 - i * 8), uint8_t(150 - i * 6), 100}});
+    d.poligono({P(x - 130, y - 120), P(x + 130, y - 120), P(x + 130, y + 120), P(x - 130, y + 120)},
+               true);
+  }
+}
+
+}  // namespace
+
+std::vector<Figura> figurasEscalerasImposibles() {
+  return {{52, penrose52},
+          {53, desenrollar53},
+          {54, nota54},
+          {55, hormigas55},
+          {56, torre56, Orden::TrasMarca},
+          {66, escalera66},
+          {69, acueducto69},
+          {70, agua70},
+          {75, escalera75}};
+}
+
+}  // namespace quim::libro

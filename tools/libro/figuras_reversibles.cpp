@@ -1,0 +1,281 @@
+// Reversible figures of the first section: Rubin's goblet (page 1), the duck-rabbit (2 and
+// 12), Necker's cube (3), Mach's card (4), Schröder's stairs (8), Thiéry's blocks (9) and the B
+// or 13 (11).
+#include <QPainter>
+#include <QPainterPath>
+
+#include "barras.h"
+#include "casa.h"
+#include "figuras.h"
+#include "geometria.h"
+#include "pintura.h"
+
+namespace quim::libro {
+
+namespace {
+
+// The goblet's half width down its height: where it narrows the two faces push forward (brow,
+// nose, lips, chin), so that its edge is their profile.
+QImage copaDeRubin() {
+  const int w = 168, h = 239;
+  QImage img = lienzo(w, h, Qt::black);
+  const double perfil[][2] = {{0, 70},   {22, 66},  {48, 60},  {62, 52},  {72, 56},  {86, 50},
+                              {104, 30}, {112, 36}, {122, 38}, {130, 32}, {137, 38}, {145, 33},
+                              {154, 40}, {170, 36}, {184, 28}, {196, 36}, {212, 48}, {239, 66}};
+  QPolygonF p;
+  for (const auto& q : perfil) p << QPointF(w / 2.0 - q[1], q[0]);
+  for (int i = std::size(perfil) - 1; i >= 0; --i)
+    p << QPointF(w / 2.0 + perfil[i][1], perfil[i][0]);
+  QPainter q(&img);
+  q.setRenderHint(QPainter::Antialiasing, false);
+  q.setPen(Qt::NoPen);
+  q.setBrush(Qt::white);
+  QPainterPath camino;
+  camino.addPolygon(p);
+  q.drawPath(camino);
+  return img;
+}
+
+// A wire cube in oblique view; with `pista` one face shaded and a rod passing in front.
+QImage cuboDeNecker(int n, int pista) {
+  QImage img = lienzo(n, n);
+  QPainter q(&img);
+  q.setRenderHint(QPainter::Antialiasing);
+  const double s = n * 0.55, o = n * 0.25, x0 = n * 0.08, y0 = n * 0.35;
+  const QPointF a(x0, y0), b(x0 + s, y0), c(x0 + s, y0 + s), e(x0, y0 + s);
+  const QPointF t(o, -o);
+  if (pista == 1) {  // the back face shaded: the front is the lower left square
+    q.setPen(Qt::NoPen);
+    q.setBrush(QColor(190, 200, 230));
+    q.drawPolygon(QPolygonF({a + t, b + t, c + t, e + t}));
+  }
+  if (pista == 2) {  // the front face shaded, up and to the right
+    q.setPen(Qt::NoPen);
+    q.setBrush(QColor(250, 210, 150));
+    q.drawPolygon(QPolygonF({a + t, b + t, c + t, e + t}));
+  }
+  q.setPen(QPen(QColor(20, 20, 60), n / 60.0 + 1));
+  q.setBrush(Qt::NoBrush);
+  q.drawPolygon(QPolygonF({a, b, c, e}));
+  q.drawPolygon(QPolygonF({a + t, b + t, c + t, e + t}));
+  for (const QPointF& p : {a, b, c, e}) q.drawLine(p, p + t);
+  if (pista == 3) {  // a rod through the cube, in front of the lower left square
+    q.setPen(QPen(QColor(190, 40, 30), n / 22.0));
+    q.drawLine(QPointF(0, y0 + s * 0.6), QPointF(n, y0 + s * 0.6 - o * 0.8));
+  }
+  if (pista == 4) {  // a fly standing on the upper right square
+    q.setPen(Qt::NoPen);
+    q.setBrush(Qt::black);
+    q.drawEllipse((a + c) / 2 + t + QPointF(s * 0.15, -s * 0.1), n / 30.0, n / 45.0);
+  }
+  return img;
+}
+
+// The duck-rabbit, facing right: two long lobes to the left are the duck's bill or the
+// rabbit's ears; a notch on the right is the back of the duck's head or the rabbit's mouth.
+// pato and conejo, from 0 to 1, add the cues that tip it one way.
+void patoConejo(QPainter& q, QRectF r, double pato, double conejo, QColor tinta) {
+  const double w = r.width(), h = r.height();
+  auto P = [&](double x, double y) { return QPointF(r.left() + x * w, r.top() + y * h); };
+  QPainterPath cabeza;
+  cabeza.moveTo(P(0.42, 0.30));
+  cabeza.cubicTo(P(0.30, 0.20), P(0.10, 0.18), P(0.02, 0.26));  // upper lobe
+  cabeza.cubicTo(P(0.12, 0.34), P(0.28, 0.38), P(0.40, 0.40));
+  cabeza.cubicTo(P(0.28, 0.42), P(0.10, 0.46), P(0.04, 0.54));  // lower lobe
+  cabeza.cubicTo(P(0.16, 0.60), P(0.34, 0.56), P(0.44, 0.52));
+  cabeza.cubicTo(P(0.46, 0.80), P(0.70, 0.92), P(0.86, 0.80));  // jaw and neck
+  cabeza.cubicTo(P(0.90, 0.72), P(0.86, 0.66), P(0.92, 0.62));  // the notch
+  cabeza.cubicTo(P(0.98, 0.40), P(0.86, 0.14), P(0.62, 0.16));
+  cabeza.cubicTo(P(0.52, 0.16), P(0.46, 0.22), P(0.42, 0.30));
+  q.setPen(QPen(tinta, std::max(2.0, w / 60)));
+  q.setBrush(Qt::white);
+  q.drawPath(cabeza);
+  q.setPen(Qt::NoPen);
+  q.setBrush(tinta);
+  q.drawEllipse(P(0.56, 0.36), w * 0.035, w * 0.035);
+  q.setPen(QPen(tinta, std::max(1.5, w / 90)));
+  if (pato > 0) {  // a line of water under the duck and a nostril
+    q.setOpacity(pato);
+    q.drawLine(P(0.0, 0.96), P(1.0, 0.96));
+    q.drawLine(P(0.14, 0.38), P(0.20, 0.38));
+    q.setOpacity(1);
+  }
+  if (conejo > 0) {  // whiskers and a nose at the notch
+    q.setOpacity(conejo);
+    for (int i = -1; i <= 1; ++i) q.drawLine(P(0.90, 0.66), P(1.0, 0.62 + i * 0.08));
+    q.setBrush(tinta);
+    q.drawEllipse(P(0.93, 0.63), w * 0.018, w * 0.018);
+    q.setOpacity(1);
+  }
+}
+
+// An isometric box: its top, left and right faces in three greys.
+void caja(QPainter& q, QPointF o, double lado, double a, double b, double c, const QColor (&t)[3]) {
+  const double cx = 0.8660254 * lado, cy = 0.5 * lado;
+  auto pr = [&](double x, double y, double z) {
+    return o + QPointF((x - y) * cx, (x + y) * cy - z * lado);
+  };
+  q.setBrush(t[0]);
+  q.drawPolygon(QPolygonF({pr(0, 0, c), pr(a, 0, c), pr(a, b, c), pr(0, b, c)}));
+  q.setBrush(t[1]);
+  q.drawPolygon(QPolygonF({pr(a, 0, 0), pr(a, b, 0), pr(a, b, c), pr(a, 0, c)}));
+  q.setBrush(t[2]);
+  q.drawPolygon(QPolygonF({pr(0, b, 0), pr(a, b, 0), pr(a, b, c), pr(0, b, c)}));
+}
+
+void copas1(Diapositiva& d) {
+  const QImage copa = copaDeRubin();
+  d.mapaDeBits(copa, C(300, 1880, 1500, 2140), 4);
+  for (int i = 0; i < 4; ++i) d.mapaDeBits(copa, C(2600 + i * 700, 3140, 628, 747), 4);
+  // Pointers: red to the middle of copies 1 and 3, blue to the edge of 2 and 4.
+  d.pluma(plumaNula);
+  for (int i = 0; i < 4; ++i) {
+    const int cx = 2600 + i * 700 + (i % 2 ? 40 : 314);
+    d.pincel({BS_SOLID, i % 2 ? colores::azul : colores::rojo});
+    d.poligono({P(cx - 60, 2960), P(cx + 60, 2960), P(cx, 3100)});
+  }
+  // "figura" and "fondo" underlined in the fifth line.
+  const std::string l = "vez: lo que tomas por ";
+  const int x1 = 250 + d.ancho(l, letras::explicacion);
+  d.subrayado(static_cast<int16_t>(x1),
+              static_cast<int16_t>(x1 + d.ancho("figura", letras::explicacion)), 1536,
+              colores::negro);
+  const std::string l2 = "vez: lo que tomas por figura convierte lo demás en ";
+  const int x2 = 250 + d.ancho(l2, letras::explicacion);
+  d.subrayado(static_cast<int16_t>(x2),
+              static_cast<int16_t>(x2 + d.ancho("fondo", letras::explicacion)), 1536,
+              colores::negro);
+}
+
+void pato2(Diapositiva& d) {
+  QImage img = lienzoTransparente(139, 120);
+  QPainter q(&img);
+  q.setRenderHint(QPainter::Antialiasing, false);
+  patoConejo(q, QRectF(2, 2, 135, 116), 0, 0, Qt::black);
+  q.setPen(Qt::NoPen);
+  q.setBrush(QColor(230, 200, 120));  // a buff ring round the eye
+  q.drawEllipse(QPointF(2 + 0.56 * 135, 2 + 0.36 * 116), 2, 2);
+  q.end();
+  d.mascara(img, C(2100, 1700, 2600, 2280), 4);
+}
+
+void necker3(Diapositiva& d) {
+  d.mapaDeBits(cuboDeNecker(300, 0), C(300, 1900, 2100, 2200), 8);
+  QImage panel = lienzo(200, 200, QColor(235, 240, 245));
+  d.mapaDeBits(panel, C(2900, 1900, 2600, 2200), 8);
+  for (int i = 0; i < 4; ++i) {
+    QImage c = cuboDeNecker(120, i + 1).convertToFormat(QImage::Format_ARGB32);
+    // White shows the panel through: the cube stands on it.
+    for (int y = 0; y < c.height(); ++y)
+      for (int x = 0; x < c.width(); ++x)
+        if ((c.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF) c.setPixel(x, y, 0);
+    d.mascara(c, C(3000 + (i % 2) * 1250, 2000 + (i / 2) * 1050, 1100, 1000), 8);
+  }
+}
+
+void tarjeta4(Diapositiva& d) {
+  QImage img = lienzo(500, 300, QColor(240, 236, 226));
+  QPainter q(&img);
+  q.setRenderHint(QPainter::Antialiasing);
+  q.setPen(Qt::NoPen);
+  q.fillRect(QRectF(0, 150, 500, 150), QColor(170, 130, 90));  // the table
+  // The folded card standing like an open book: two flat panels meeting at the fold.
+  const QPointF arriba(250, 60), abajo(250, 230);
+  q.setBrush(QColor(250, 250, 250));
+  q.drawPolygon(QPolygonF({arriba, abajo, QPointF(120, 200), QPointF(120, 40)}));
+  q.setBrush(QColor(210, 210, 215));
+  q.drawPolygon(QPolygonF({arriba, abajo, QPointF(380, 200), QPointF(380, 40)}));
+  q.setPen(QPen(QColor(60, 60, 60), 2));
+  q.drawLine(arriba, abajo);
+  // One eye above it.
+  q.setPen(QPen(QColor(40, 40, 40), 3));
+  q.setBrush(Qt::white);
+  q.drawEllipse(QPointF(430, 40), 26, 14);
+  q.setBrush(QColor(40, 90, 150));
+  q.drawEllipse(QPointF(430, 40), 9, 9);
+  q.end();
+  d.mapaDeBits(img, C(700, 1800, 4400, 2300), 24);
+}
+
+// Schröder's stairs: treads light, risers darker, drawn as one zigzag band.
+void escalera8(Diapositiva& d) {
+  QImage img = lienzo(420, 300);
+  QPainter q(&img);
+  q.setRenderHint(QPainter::Antialiasing);
+  const QPointF fondo(70, -50);  // the depth of the stairs
+  const int n = 6;
+  const double ancho = 46, alto = 38, x0 = 40, y0 = 280;
+  for (int i = 0; i < n; ++i) {
+    const QPointF p(x0 + i * ancho, y0 - i * alto);  // foot of riser i
+    const QPointF p2 = p + QPointF(0, -alto), p3 = p2 + QPointF(ancho, 0);
+    q.setPen(QPen(QColor(40, 40, 40), 2));
+    q.setBrush(QColor(150, 110, 70));
+    q.drawPolygon(QPolygonF({p, p2, p2 + fondo, p + fondo}));
+    q.setBrush(QColor(235, 215, 180));
+    q.drawPolygon(QPolygonF({p2, p3, p3 + fondo, p2 + fondo}));
+  }
+  q.end();
+  d.mapaDeBits(img, C(1400, 1700, 3600, 2400), 8);
+}
+
+void thiery9(Diapositiva& d) {
+  QImage img = lienzo(480, 280);
+  QPainter q(&img);
+  q.setRenderHint(QPainter::Antialiasing, false);
+  q.setPen(QPen(Qt::black, 2));
+  const QColor t[3] = {QColor(230, 230, 230), QColor(160, 160, 160), QColor(100, 100, 100)};
+  // Two blocks joined by a slab: from above two bumps, from below two hollows.
+  caja(q, QPointF(150, 60), 22, 2, 6, 3, t);
+  caja(q, QPointF(150 + 4 * 0.866 * 22, 60 + 4 * 0.5 * 22), 22, 2, 6, 3, t);
+  caja(q, QPointF(150, 60 + 3 * 22), 22, 6, 6, 0.5, t);
+  // A small copy with a cast shadow that decides it.
+  q.setPen(Qt::NoPen);
+  q.setBrush(QColor(60, 60, 60));
+  q.drawPolygon(
+      QPolygonF({QPointF(390, 230), QPointF(450, 200), QPointF(470, 215), QPointF(410, 245)}));
+  q.setPen(QPen(Qt::black, 1));
+  caja(q, QPointF(380, 170), 9, 2, 6, 3, t);
+  caja(q, QPointF(380 + 4 * 0.866 * 9, 170 + 4 * 0.5 * 9), 9, 2, 6, 3, t);
+  q.end();
+  d.mapaDeBits(img, C(700, 1720, 4500, 2350), 4);
+}
+
+// One sign that is a B between A and C, and a 13 between 12 and 14.
+void signo11(Diapositiva& d) {
+  QImage img = lienzo(300, 300);
+  QPainter q(&img);
+  q.setRenderHint(QPainter::Antialiasing, false);  // two colours for a 16-colour bitmap
+  q.setPen(Qt::NoPen);
+  q.setBrush(QColor(20, 20, 80));
+  const QFont f = letraDePintor(64, false, true);
+  q.drawPath(rotulo("A", f, QPointF(150, 45)));
+  q.drawPath(rotulo("C", f, QPointF(150, 255)));
+  q.drawPath(rotulo("12", f, QPointF(48, 150)));
+  q.drawPath(rotulo("14", f, QPointF(252, 150)));
+  // The shared sign: a 1 and a 3 set so close that they read as a B.
+  q.drawPath(rotulo("1", f, QPointF(136, 150)));
+  q.drawPath(rotulo("3", f, QPointF(162, 150)));
+  q.end();
+  d.mapaDeBits(img, C(1900, 1720, 2300, 2360), 4);
+}
+
+void tira12(Diapositiva& d) {
+  QImage img = lienzo(800, 110);
+  QPainter q(&img);
+  q.setRenderHint(QPainter::Antialiasing);
+  for (int i = 0; i < 8; ++i) {
+    const double pato = i < 3 ? 1.0 - i * 0.3 : 0, conejo = i > 4 ? (i - 4) * 0.33 : 0;
+    patoConejo(q, QRectF(8 + i * 100, 8, 84, 84), pato, conejo, QColor(30, 30, 30));
+  }
+  q.end();
+  d.mapaDeBits(img, C(600, 2200, 5000, 700), 24);
+}
+
+}  // namespace
+
+std::vector<Figura> figurasReversibles() {
+  return {{1, copas1},    {2, pato2},   {3, necker3},  {4, tarjeta4},
+          {8, escalera8}, {9, thiery9}, {11, signo11}, {12, tira12}};
+}
+
+}  // namespace quim::libro

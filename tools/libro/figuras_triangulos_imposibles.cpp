@@ -1,0 +1,427 @@
+// Impossible bars of the fourth section: the tribar (39), disguised triangles (41), the
+// impossible square (43), the star (45), the frame (46), the ring (47), the trident (48) and its
+// family (49), the tribar and the trident step by step (64, 65), the real triangle (74), the
+// giant triangle (80) and the paper triangle (82).
+#include <QPainter>
+#include <QPainterPath>
+#include <map>
+
+#include "azar.h"
+#include "barras.h"
+#include "casa.h"
+#include "facetas.h"
+#include "figuras.h"
+#include "geometria.h"
+#include "pintura.h"
+
+namespace quim::libro {
+
+namespace {
+
+std::vector<std::vector<Punto>> encajar(const std::vector<Faceta>& f, Caja c) {
+  const Encaje e = encaje(f, c);
+  std::vector<std::vector<Punto>> v;
+  for (const Faceta& x : f) {
+    std::vector<Punto> p;
+    for (const QPointF& q : x.puntos) p.push_back(e(q));
+    v.push_back(p);
+  }
+  return v;
+}
+
+// Line drawings as black on white, for the one-bit masked pairs.
+QImage dibujoDeLineas(int w, int h, const std::vector<Faceta>& f) {
+  QImage img = lienzoTransparente(w, h);
+  QPainter q(&img);
+  q.setRenderHint(QPainter::Antialiasing, false);
+  q.setPen(QPen(Qt::black, 3));
+  for (const Faceta& x : f) {
+    q.setBrush(x.color);
+    q.drawPolygon(QPolygonF(QList<QPointF>(x.puntos.begin(), x.puntos.end())));
+  }
+  return img;
+}
+
+// A fork drawn in lines: n round prongs on the left whose edges become m square bars on the
+// right. `completas` are the lines that run the whole length.
+QImage horquilla(int n, const std::vector<int>& completas,
+                 const std::vector<std::pair<int, int>>& barras) {
+  QImage img = lienzoTransparente(300, 40 + n * 50);
+  QPainter q(&img);
+  q.setRenderHint(QPainter::Antialiasing, false);
+  q.setPen(QPen(Qt::black, 2));
+  std::vector<double> ys;
+  for (int i = 0; i < n; ++i) {
+    ys.push_back(20 + i * 50);
+    ys.push_back(20 + i * 50 + 34);
+  }
+  q.setBrush(Qt::white);
+  for (int i = 0; i < n; ++i) q.drawEllipse(QPointF(30, ys[2 * i] + 17), 8, 17);
+  for (size_t i = 0; i < ys.size(); ++i) {
+    const bool entera = std::find(completas.begin(), completas.end(), int(i)) != completas.end();
+    q.drawLine(QPointF(30, ys[i]), QPointF(entera ? 260 : 150, ys[i]));
+  }
+  for (auto [a, b] : barras)
+    q.drawPolygon(QPolygonF({QPointF(260, ys[a]), QPointF(280, ys[a] - 12),
+                             QPointF(280, ys[b] - 12), QPointF(260, ys[b])}));
+  return img;
+}
+
+// The trident drawn in four steps.
+QImage tridentePaso(int paso) {
+  QImage img = lienzo(260, 180);
+  QPainter q(&img);
+  q.setRenderHint(QPainter::Antialiasing);
+  q.setPen(QPen(QColor(30, 30, 30), 3));
+  const double ys[6] = {30, 60, 75, 105, 120, 150};
+  for (int i = 0; i < 3; ++i) q.drawEllipse(QPointF(40, (ys[2 * i] + ys[2 * i + 1]) / 2), 8, 15);
+  const double fin = paso >= 2 ? 220 : 80;
+  for (int i = 0; i < 6; ++i)
+    q.drawLine(QPointF(40, ys[i]),
+               QPointF(i == 1 || i == 4 ? (paso >= 4 ? 130 : fin) : fin, ys[i]));
+  if (paso >= 3)
+    for (auto [a, b] : {std::pair{ys[0], ys[2]}, std::pair{ys[3], ys[5]}})
+      q.drawPolygon(QPolygonF(
+          {QPointF(220, a), QPointF(236, a - 10), QPointF(236, b - 10), QPointF(220, b)}));
+  return img;
+}
+
+void tribarra39(Diapositiva& d) {
+  const QColor tonos[3] = {QColor(234, 234, 234), QColor(204, 51, 0), QColor(0, 128, 0)};
+  const std::vector<Faceta> f = triangoloPenrose(QPointF(0, 0), 10, 6, tonos);
+  const auto v = encajar(f, C(1500, 1500, 2900, 2600));
+  d.pluma(plumaNula);
+  for (size_t i = 0; i < f.size(); ++i) {
+    d.pincel({BS_SOLID, color(f[i].color)});
+    d.poligono(v[i]);
+  }
+}
+
+void panel41(Diapositiva& d) {
+  d.mapaDeBits(lienzo(60, 40, QColor(236, 240, 246)), C(250, 1600, 5300, 2550), 24);
+}
+
+void disfraces41(Diapositiva& d) {
+  // Round bars: the tribar drawn with round joins and thick strokes.
+  QImage redondas = lienzoTransparente(200, 200);
+  {
+    QPainter q(&redondas);
+    q.setRenderHint(QPainter::Antialiasing, false);
+    q.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    q.setBrush(Qt::white);
+    for (const Faceta& f : triangoloPenrose(QPointF(100, 30), 16, 6, kBlancos))
+      q.drawPolygon(poli(f));
+    q.setPen(QPen(Qt::black, 1));
+    for (const Faceta& f : triangoloPenrose(QPointF(100, 30), 16, 6, kBlancos))
+      q.drawLine((f.puntos[0] + f.puntos[2]) / 2, (f.puntos[1] + f.puntos[3]) / 2);
+  }
+  d.mascara(redondas, C(450, 1700, 1500, 2100), 1);
+  // With a hole: the same triangle with a window in every face.
+  QImage agujero = contornos(triangoloPenrose(QPointF(100, 30), 16, 6, kBlancos), QSize(200, 200));
+  {
+    QPainter q(&agujero);
+    q.setPen(QPen(Qt::black, 2));
+    q.setBrush(Qt::black);
+    for (const QPointF& e : esquinasPenrose(QPointF(100, 30), 16, 6)) q.drawEllipse(e, 6, 6);
+  }
+  d.mascara(agujero, C(2200, 1700, 1500, 2100), 1);
+  // Flat ribbons: thin bars.
+  d.mascara(contornos(barrasImposibles(3, QPointF(100, 110), 80, 10, {Qt::white}), QSize(200, 200)),
+            C(3950, 1700, 1500, 2100), 1);
+}
+
+void cuadrado43(Diapositiva& d) {
+  const std::vector<QColor> blancos = {Qt::white};
+  const auto f = barrasImposibles(4, QPointF(160, 160), 120, 40, blancos);
+  std::vector<Faceta> g;
+  for (Faceta x : f) {
+    x.color = Qt::white;
+    g.push_back(x);
+  }
+  d.mascara(dibujoDeLineas(320, 320, g), C(1800, 1600, 2300, 2450), 1);
+}
+
+// A star of five bars, each passing over the next, the last over the first.
+void estrella45(Diapositiva& d) {
+  const double pi = kPi;
+  std::vector<QPointF> v;
+  for (int k = 0; k < 5; ++k) {
+    const double a = -pi / 2 + 2 * pi * (2 * k % 5) / 5;
+    v.push_back(QPointF(2880 + 1150 * std::cos(a), 2850 + 1150 * 0.937 * std::sin(a)));
+  }
+  const QColor tonos[2] = {QColor(0, 204, 153), QColor(0, 128, 96)};
+  d.pluma(plumaNula);
+  auto barra = [&](QPointF a, QPointF b, double t0, double t1) {
+    const QPointF dir = (b - a) / std::hypot(b.x() - a.x(), b.y() - a.y()), n(-dir.y(), dir.x());
+    const QPointF p = a + (b - a) * t0 - dir * 120,
+                  q = a + (b - a) * t1 + dir * (t1 >= 1 ? 120 : 0);
+    for (int s = 0; s < 2; ++s) {
+      const double w0 = s == 0 ? -90 : 0, w1 = s == 0 ? 0 : 90;
+      d.pincel({BS_SOLID, color(tonos[s])});
+      d.poligono(
+          {redondo((p + n * w0).x(), (p + n * w0).y()), redondo((q + n * w0).x(), (q + n * w0).y()),
+           redondo((q + n * w1).x(), (q + n * w1).y()),
+           redondo((p + n * w1).x(), (p + n * w1).y())},
+          true);
+    }
+  };
+  for (int k = 0; k < 5; ++k) barra(v[k], v[(k + 1) % 5], 0, 1);
+  barra(v[0], v[1], 0, 0.3);  // the first bar again, over the last
+  // An ant on one bar.
+  QImage hormiga = lienzoTransparente(60, 40);
+  QPainter q(&hormiga);
+  q.setPen(QPen(Qt::black, 2));
+  for (int i = -1; i <= 1; ++i)
+    q.drawLine(QPointF(30 + i * 6, 20), QPointF(30 + i * 10, i == 0 ? 36 : 34));
+  for (int i = -1; i <= 1; ++i) q.drawLine(QPointF(30 + i * 6, 20), QPointF(30 + i * 10, 4));
+  q.setPen(Qt::NoPen);
+  q.setBrush(QColor(120, 40, 20));
+  q.drawEllipse(QPointF(16, 20), 8, 6);
+  q.drawEllipse(QPointF(30, 20), 6, 5);
+  q.drawEllipse(QPointF(43, 20), 7, 6);
+  q.end();
+  const QPointF m = (v[1] + v[2]) / 2;
+  d.mascara(hormiga, C(int(m.x() - 200), int(m.y() - 140), 400, 280), 4);
+}
+
+void marco46(Diapositiva& d) {
+  QImage img = lienzo(360, 300);
+  QPainter q(&img);
+  q.setRenderHint(QPainter::Antialiasing);
+  q.setPen(QPen(QColor(80, 50, 20), 1.5));
+  const std::vector<QColor> madera = {QColor(200, 150, 90), QColor(170, 120, 60),
+                                      QColor(140, 95, 50), QColor(220, 175, 110)};
+  for (const Faceta& f : barrasImposibles(4, QPointF(180, 150), 120, 44, madera)) {
+    q.setBrush(f.color);
+    q.drawPolygon(poli(f));
+  }
+  q.end();
+  d.mapaDeBits(img, C(1300, 1560, 3200, 2500), 24);
+}
+
+// A ring whose top face turns, little by little, into its inner face.
+void anillo47(Diapositiva& d) {
+  const int n = 360;
+  QImage img = lienzo(n, n);
+  const double c = n / 2.0, re = 160, ri = 90;
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x) {
+      const double dx = x - c, dy = y - c, r = std::hypot(dx, dy);
+      if (r > re || r < ri) continue;
+      const double a = std::atan2(dy, dx);                     // -pi..pi
+      const double t = (a + kPi) / (2 * kPi);                  // 0..1 round the ring
+      const double corte = ri + (re - ri) * (0.15 + 0.7 * t);  // the edge between faces moves
+      const bool arriba = r > corte;
+      const int luz = int(60 * std::cos(a - 1.0));
+      img.setPixel(x, y,
+                   arriba ? qRgb(std::clamp(200 + luz, 0, 255), std::clamp(140 + luz, 0, 255), 60)
+                          : qRgb(std::clamp(110 + luz, 0, 255), 70, 30));
+    }
+  d.mapaDeBits(img, C(1800, 1560, 2300, 2500), 24);
+}
+
+// The trident: three round prongs on the left that end as two square bars on the right.
+void tridente48(Diapositiva& d) {
+  QImage img = lienzo(520, 280);
+  QPainter q(&img);
+  q.setRenderHint(QPainter::Antialiasing);
+  q.setPen(QPen(QColor(30, 30, 30), 4, Qt::SolidLine, Qt::RoundCap));
+  const double ys[6] = {40, 100, 120, 180, 200, 260};
+  q.setBrush(QColor(220, 220, 230));
+  for (int i = 0; i < 3; ++i) q.drawEllipse(QPointF(60, (ys[2 * i] + ys[2 * i + 1]) / 2), 12, 30);
+  for (double y : {ys[0], ys[2], ys[3], ys[5]}) q.drawLine(QPointF(60, y), QPointF(440, y));
+  q.drawLine(QPointF(60, ys[1]), QPointF(250, ys[1]));
+  q.drawLine(QPointF(60, ys[4]), QPointF(250, ys[4]));
+  // The square ends of the two bars.
+  for (auto [a, b] : {std::pair{ys[0], ys[2]}, std::pair{ys[3], ys[5]}}) {
+    q.setBrush(QColor(180, 180, 195));
+    q.drawPolygon(
+        QPolygonF({QPointF(440, a), QPointF(470, a - 18), QPointF(470, b - 18), QPointF(440, b)}));
+  }
+  q.end();
+  d.mapaDeBits(img, C(600, 1750, 4700, 2325), 8);
+}
+
+void familia49(Diapositiva& d) {
+  d.mascara(horquilla(2, {0, 3}, {{0, 3}}), C(300, 1800, 2500, 1200), 1);
+  d.mascara(horquilla(4, {0, 2, 3, 5, 6, 7}, {{0, 2}, {3, 5}, {6, 7}}), C(3000, 1600, 2600, 2300),
+            1);
+}
+
+// The tribar in four steps: guide triangles, the bands carried on, the hidden lines gone, shaded.
+void pasos64(Diapositiva& d) {
+  const QColor tonos[3] = {QColor(234, 234, 234), QColor(204, 51, 0), QColor(0, 128, 0)};
+  const std::vector<Faceta> f = triangoloPenrose(QPointF(0, 0), 10, 5, tonos);
+  QRectF b;
+  for (const Faceta& x : f)
+    for (const QPointF& p : x.puntos)
+      b = b.isNull() ? QRectF(p, QSizeF(0.01, 0.01)) : b.united(QRectF(p, QSizeF(0.01, 0.01)));
+  for (int paso = 0; paso < 4; ++paso) {
+    const double ox = 700 + paso * 1250, oy = 2500, k = 1000 / b.height();
+    auto M = [&](QPointF p) {
+      return redondo(ox + (p.x() - b.left()) * k, oy + (p.y() - b.top()) * k * 0.937);
+    };
+    if (paso == 0 || paso == 1) {
+      d.pluma({PS_SOLID, 2, colores::negro});
+      // Three nested triangles through the outer, middle and inner corners.
+      const std::vector<QPointF> e = esquinasPenrose(QPointF(0, 0), 10, 5);
+      const QPointF c = (e[0] + e[1] + e[2]) / 3;
+      for (double s : {1.45, 1.0, 0.55}) {
+        std::vector<Punto> t;
+        for (int i = 0; i <= 3; ++i) t.push_back(M(c + (e[i % 3] - c) * s));
+        d.polilinea(t);
+      }
+    }
+    if (paso >= 1 && paso <= 2) {
+      // The edges between faces: an edge that two facets of one colour share lies inside a face.
+      d.pluma({PS_SOLID, 6, colores::negro});
+      std::map<std::pair<std::pair<int, int>, std::pair<int, int>>, std::pair<int, QRgb>> aristas;
+      for (const Faceta& x : f)
+        for (size_t i = 0; i < x.puntos.size(); ++i) {
+          const Punto a = M(x.puntos[i]), b = M(x.puntos[(i + 1) % x.puntos.size()]);
+          std::pair<int, int> u{a.x, a.y}, w{b.x, b.y};
+          if (w < u) std::swap(u, w);
+          auto& e = aristas[{u, w}];
+          if (e.first >= 99) continue;
+          if (e.first == 0 || e.second != x.color.rgb())
+            e = {e.first + 1, x.color.rgb()};
+          else
+            e.first = 99;  // shared within one face
+        }
+      for (const auto& [k, e] : aristas)
+        if (e.first < 99)
+          d.polilinea({P(k.first.first, k.first.second), P(k.second.first, k.second.second)});
+    }
+    if (paso == 3) {
+      d.pluma(plumaNula);
+      for (const Faceta& x : f) {
+        std::vector<Punto> t;
+        for (const QPointF& p : x.puntos) t.push_back(M(p));
+        d.pincel({BS_SOLID, color(x.color)});
+        d.poligono(t);
+      }
+    }
+    // The step's number on a tag.
+    d.pluma({PS_SOLID, 6, colores::negro});
+    d.pincel({BS_SOLID, {255, 204, 0}});
+    d.poligono({P(int(ox) - 70, 3880), P(int(ox) + 70, 3880), P(int(ox) + 70, 4030),
+                P(int(ox) - 70, 4030)});
+    const std::string n = std::to_string(paso + 1);
+    d.texto(P(int(ox) - d.ancho(n, letras::etiqueta) / 2, 3992), n, letras::etiqueta,
+            colores::negro);
+  }
+}
+
+void tridente65(Diapositiva& d) {
+  for (int i = 0; i < 4; ++i)
+    d.mapaDeBits(tridentePaso(i + 1), C(300 + (i % 2) * 2700, 1900 + (i / 2) * 1150, 2500, 1050),
+                 24);
+}
+
+// A three-bar object seen from its one right spot (vector, left) and from the side (right).
+void real74(Diapositiva& d) {
+  const QColor tonos[3] = {QColor(255, 153, 102), QColor(204, 51, 0), QColor(153, 51, 0)};
+  const std::vector<Faceta> f = triangoloPenrose(QPointF(0, 0), 10, 6, tonos);
+  QRectF b;
+  for (const Faceta& x : f)
+    for (const QPointF& p : x.puntos)
+      b = b.isNull() ? QRectF(p, QSizeF(0.01, 0.01)) : b.united(QRectF(p, QSizeF(0.01, 0.01)));
+  const double k = 2200 / b.height();
+  auto M = [&](QPointF p) {
+    return redondo(500 + (p.x() - b.left()) * k, 1600 + (p.y() - b.top()) * k * 0.937);
+  };
+  d.pluma({PS_SOLID, 18, colores::pardoRojizo});
+  for (const Faceta& x : f) {
+    std::vector<Punto> v;
+    for (const QPointF& p : x.puntos) v.push_back(M(p));
+    d.pincel({BS_SOLID, color(x.color)});
+    d.poligono(v, true);
+  }
+  // From the side the chain is open: the last beam stops short of the first, well behind it.
+  QImage lado = lienzo(300, 300);
+  QPainter q(&lado);
+  q.setRenderHint(QPainter::Antialiasing);
+  q.setPen(QPen(QColor(120, 30, 0), 2));
+  q.setBrush(QColor(204, 51, 0));
+  q.drawRect(QRectF(40, 230, 200, 30));  // first beam, along the ground
+  q.drawRect(QRectF(210, 60, 30, 200));  // second, upright at the far end
+  q.setBrush(QColor(255, 153, 102));
+  q.drawPolygon(QPolygonF(
+      {QPointF(240, 60), QPointF(120, 120), QPointF(120, 145), QPointF(240, 85)}));  // third
+  q.setPen(QPen(QColor(60, 60, 60), 2, Qt::DashLine));
+  q.drawLine(QPointF(120, 130), QPointF(40, 230));
+  q.end();
+  QImage blanca = lienzo(300, 300, Qt::white);
+  d.mascara(blanca, lado, C(3700, 1700, 1700, 2000), 24);
+}
+
+void gigante80(Diapositiva& d) {
+  QImage img = lienzoTransparente(400, 300);
+  QPainter q(&img);
+  q.setRenderHint(QPainter::Antialiasing);
+  q.setPen(Qt::NoPen);
+  q.setBrush(QColor(110, 170, 80));
+  q.drawEllipse(QPointF(200, 300), 200, 40);
+  const QColor tonos[3] = {QColor(250, 250, 250), QColor(190, 190, 200), QColor(120, 120, 135)};
+  for (const Faceta& f : triangoloPenrose(QPointF(200, 40), 26, 6, tonos)) {
+    q.setBrush(f.color);
+    q.drawPolygon(QPolygonF(QList<QPointF>(f.puntos.begin(), f.puntos.end())));
+  }
+  // People for scale.
+  for (int i = 0; i < 3; ++i) {
+    const double x = 70 + i * 18;
+    q.setBrush(QColor(40, 40, 40));
+    q.drawEllipse(QPointF(x, 262), 3, 3);
+    q.drawRect(QRectF(x - 3, 265, 6, 14));
+  }
+  q.end();
+  d.mascara(img, C(1100, 1500, 3600, 2600), 24);
+}
+
+void papel82(Diapositiva& d) {
+  QImage img = lienzo(480, 280);
+  QPainter q(&img);
+  q.setRenderHint(QPainter::Antialiasing, false);
+  const QColor tonos[3] = {QColor(255, 220, 120), QColor(140, 200, 240), QColor(190, 230, 150)};
+  for (int k = 0; k < 3; ++k) {
+    const QPointF o(20 + k * 110, 30);
+    q.setPen(QPen(Qt::black, 2));
+    q.setBrush(tonos[k]);
+    q.drawPolygon(QPolygonF({o, o + QPointF(30, 0), o + QPointF(30, 150), o + QPointF(90, 150),
+                             o + QPointF(90, 180), o + QPointF(0, 180)}));
+    q.setBrush(Qt::white);  // the tabs
+    q.drawPolygon(QPolygonF({o, o + QPointF(30, 0), o + QPointF(24, -14), o + QPointF(6, -14)}));
+    q.drawPolygon(QPolygonF({o + QPointF(90, 150), o + QPointF(104, 156), o + QPointF(104, 174),
+                             o + QPointF(90, 180)}));
+    q.setPen(QPen(Qt::black, 1, Qt::DashLine));  // the folds
+    q.drawLine(o + QPointF(15, 0), o + QPointF(15, 165));
+    q.drawLine(o + QPointF(15, 165), o + QPointF(90, 165));
+  }
+  q.setPen(Qt::NoPen);
+  for (const Faceta& f : triangoloPenrose(QPointF(410, 60), 13, 5, tonos)) {
+    q.setBrush(f.color);
+    q.drawPolygon(QPolygonF(QList<QPointF>(f.puntos.begin(), f.puntos.end())));
+  }
+  q.end();
+  d.mapaDeBits(img, C(500, 1560, 4800, 2500), 8);
+}
+
+}  // namespace
+
+std::vector<Figura> figurasTriangulosImposibles() {
+  return {{39, tribarra39},
+          {41, panel41, Orden::TrasTexto, disfraces41},
+          {43, cuadrado43},
+          {45, estrella45},
+          {46, marco46},
+          {47, anillo47},
+          {48, tridente48, Orden::TrasMarca},
+          {49, familia49},
+          {64, pasos64},
+          {65, tridente65},
+          {74, real74},
+          {80, gigante80},
+          {82, papel82}};
+}
+
+}  // namespace quim::libro
