@@ -3,6 +3,7 @@
 // reader can count them: the red triangle 8 x 3, the dark green one 5 x 2, an orange L of 7
 // squares and a green L of 8. Above, they fill the 5 x 3 block beside the red triangle; below,
 // the same pieces, turned round, fill an 8 x 2 block all but one square.
+#include <QPainterPath>
 #include "casa.h"
 #include "figuras.h"
 #include "geometria.h"
@@ -82,22 +83,28 @@ void puzzle104(Diapositiva& d) {
   const Rejilla arriba{400, 2700, 240}, abajo{400, 4060, 240};
   figura(d, arriba, true, 12);
   figura(d, abajo, false, 12);
-  // A curved arrow from the missing square to the question mark.
+  // An arrow from the missing square to the question mark: straight down out of the hole,
+  // round under the grid, and up beside its right edge. It crosses one square only.
   const Punto hueco = abajo.p(7.5, 1.5);
+  const double r = 110, bajo = abajo.y0 + 110, lado = abajo.p(13, 0).x + 280, fin = 3560;
+  QPainterPath camino(QPointF(hueco.x, hueco.y));
+  camino.lineTo(hueco.x, bajo - r);
+  camino.quadTo(hueco.x, bajo, hueco.x + r, bajo);
+  camino.lineTo(lado - r, bajo);
+  camino.quadTo(lado, bajo, lado, bajo - r);
+  camino.lineTo(lado, fin);
   std::vector<Punto> curva;
-  const QPointF a(hueco.x, hueco.y), b(2500, 2750), c(4700, 2450), e(5080, 3280);
   for (int i = 0; i <= 44; ++i) {
-    const double t = i / 44.0, s = 1 - t;
-    const QPointF q = s * s * s * a + 3 * s * s * t * b + 3 * s * t * t * c + t * t * t * e;
+    const QPointF q = camino.pointAtPercent(i / 44.0);
     curva.push_back(redondo(q.x(), q.y()));
   }
   // The head: back along one barb, to the tip, along the other.
   const Punto punta = curva.back();
-  curva.push_back(redondo(punta.x - 60, punta.y - 90));
+  curva.push_back(redondo(punta.x - 70, punta.y + 100));
   curva.push_back(punta);
-  curva.push_back(redondo(punta.x + 70, punta.y - 70));
+  curva.push_back(redondo(punta.x + 70, punta.y + 100));
   curva.push_back(punta);
-  d.pluma({PS_SOLID, 6, colores::negro});
+  d.pluma({PS_SOLID, 14, colores::negro});
   d.polilinea(curva);
 }
 

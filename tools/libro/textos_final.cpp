@@ -17,7 +17,7 @@ const std::vector<TextoPagina>& textosTriangulo() {
           {"piezas. Abajo, las mismas piezas cambiadas de sitio... y", N},
           {"sobra un hueco. ¿De dónde sale? Cuenta los cuadros antes", A},
           {"de pasar la página. Paul Curry, mago, lo inventó en 1953.", P}}}},
-       {{"?", 5080, 3470, TipoRotulo::Times20Negrita}}},
+       {{"?", 3730, 3470, TipoRotulo::Times20Negrita}}},
       {105,
        {{250,
          816,
