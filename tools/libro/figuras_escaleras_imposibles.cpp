@@ -54,41 +54,58 @@ QImage escaleraSinFin(int w, int h) {
 // Penrose's stairs: flights of 9, 9, 3 and 3 steps round a courtyard, each step a quarter of
 // a cube higher than the last; with flights of unequal length the climb closes on the paper.
 void penrose52(Diapositiva& d) {
+  // The loop in plan: a corner landing, a long flight east, a landing, a long flight south, a
+  // landing, short flights west and north. In plan it does not close: it ends k steps east and
+  // k south of where it began, which in this view is straight down the page, exactly as far
+  // as the steps have climbed. So on paper the top step lands on the first.
+  constexpr int a = 7, b = 7, c = 3, dd = 3, k = a - c;
+  constexpr double W = 2.6;  // the stair's width, in steps
+  struct Escalon {
+    QRectF planta;  // footprint, in step units
+    int n;          // order of climbing
+  };
+  std::vector<Escalon> v;
+  auto paso = [&](double x0, double y0, double x1, double y1) {
+    v.push_back({QRectF(QPointF(x0, y0), QPointF(x1, y1)), static_cast<int>(v.size())});
+  };
+  paso(-W, 0, 0, 0 + W);
+  for (int i = 0; i < a; ++i) paso(i, 0, i + 1, W);
+  paso(a, 0, a + W, W);
+  for (int j = 0; j < b; ++j) paso(a, W + j, a + W, W + j + 1);
+  paso(a, W + b, a + W, 2 * W + b);
+  for (int i = 0; i < c; ++i) paso(a - 1 - i, W + b, a - i, 2 * W + b);
+  paso(a - c - W, W + b, a - c, 2 * W + b);
+  for (int j = 0; j < dd; ++j) paso(a - c - W, W + b - 1 - j, a - c, W + b - j);
+  const int N = static_cast<int>(v.size());
+  const double lado = 21, cx = 0.866 * lado, cy = 0.5 * lado;
+  const double h = 2.0 * k * cy / N;  // each step's rise, so that the loop closes on paper
+  auto S = [&](double x, double y, double z) { return QPointF(cx * (x - y), cy * (x + y) - z); };
   QImage img = lienzo(420, 320, QColor(225, 235, 245));
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
-  const double lado = 22, cx = 0.866 * lado, cy = 0.5 * lado, r = 0.5 * cy;
-  const QPointF ex(cx, cy), ey(-cx, cy);
-  const int tramos[4] = {9, 9, 3, 3};
-  const QPointF dirs[4] = {ex, ey, -ex, -ey};
-  struct Escalon {
-    QPointF p;
-    double fondo;
-    int k;
-  };
-  std::vector<Escalon> v;
-  QPointF p(210, 60);
-  double fondo = 0;
-  int k = 0;
-  const double fondos[4] = {1, 1, -1, -1};
-  for (int t = 0; t < 4; ++t)
-    for (int i = 0; i < tramos[t]; ++i) {
-      v.push_back({p, fondo, k++});
-      p += dirs[t] + QPointF(0, -r);
-      fondo += fondos[t];
-    }
-  std::stable_sort(v.begin(), v.end(),
-                   [](const Escalon& a, const Escalon& b) { return a.fondo < b.fondo; });
+  QRectF caja;
+  for (const Escalon& e : v)
+    for (QPointF p :
+         {e.planta.topLeft(), e.planta.topRight(), e.planta.bottomLeft(), e.planta.bottomRight()})
+      caja |= QRectF(S(p.x(), p.y(), e.n * h), QSizeF(0.01, 0.01));
+  q.translate(img.width() / 2.0 - caja.center().x(), 24 - caja.top());
+  // Far blocks first; each block stands on the ground far below, so the outer walls fall to
+  // the bottom of the picture.
+  std::stable_sort(v.begin(), v.end(), [](const Escalon& x, const Escalon& y) {
+    return x.planta.center().x() + x.planta.center().y() <
+           y.planta.center().x() + y.planta.center().y();
+  });
+  const double suelo = -400;
+  q.setPen(QPen(QColor(50, 40, 30), 1.2));
   for (const Escalon& e : v) {
-    const QPointF a = e.p, b = e.p + ex, c = e.p + ex + ey, f = e.p + ey;
-    const QPointF abajo(0, 2.5 * lado);
-    q.setPen(QPen(QColor(60, 50, 40), 1.5));
-    q.setBrush(QColor(170, 130, 90));
-    q.drawPolygon(QPolygonF({b, c, c + abajo, b + abajo}));  // the face towards +x
-    q.setBrush(QColor(120, 90, 60));
-    q.drawPolygon(QPolygonF({f, c, c + abajo, f + abajo}));  // the face towards +y
-    q.setBrush(QColor::fromHsv(32, 70, 250 - e.k * 3));
-    q.drawPolygon(QPolygonF({a, b, c, f}));  // the tread
+    const double x0 = e.planta.left(), x1 = e.planta.right(), y0 = e.planta.top(),
+                 y1 = e.planta.bottom(), z = e.n * h;
+    q.setBrush(QColor(176, 136, 96));  // the face towards +x
+    q.drawPolygon(QPolygonF({S(x1, y0, z), S(x1, y1, z), S(x1, y1, suelo), S(x1, y0, suelo)}));
+    q.setBrush(QColor(120, 88, 60));  // the face towards +y
+    q.drawPolygon(QPolygonF({S(x0, y1, z), S(x1, y1, z), S(x1, y1, suelo), S(x0, y1, suelo)}));
+    q.setBrush(QColor(244, 226, 196));  // the tread
+    q.drawPolygon(QPolygonF({S(x0, y0, z), S(x1, y0, z), S(x1, y1, z), S(x0, y1, z)}));
   }
   q.end();
   d.mapaDeBits(img, C(1300, 1560, 3300, 2500), 24);
