@@ -201,23 +201,46 @@ void marco46(Diapositiva& d) {
 
 // A ring whose top face turns, little by little, into its inner face.
 void anillo47(Diapositiva& d) {
-  const int n = 360;
-  QImage img = lienzo(n, n);
-  const double c = n / 2.0, re = 160, ri = 90;
-  for (int y = 0; y < n; ++y)
-    for (int x = 0; x < n; ++x) {
-      const double dx = x - c, dy = y - c, r = std::hypot(dx, dy);
-      if (r > re || r < ri) continue;
-      const double a = std::atan2(dy, dx);                     // -pi..pi
-      const double t = (a + kPi) / (2 * kPi);                  // 0..1 round the ring
-      const double corte = ri + (re - ri) * (0.15 + 0.7 * t);  // the edge between faces moves
-      const bool arriba = r > corte;
-      const int luz = int(60 * std::cos(a - 1.0));
-      img.setPixel(x, y,
-                   arriba ? qRgb(std::clamp(200 + luz, 0, 255), std::clamp(140 + luz, 0, 255), 60)
-                          : qRgb(std::clamp(110 + luz, 0, 255), 70, 30));
+  // Penrose's triangle with its corners rounded away. Its three faces become three strips, and
+  // the edge between two of them no longer turns at a corner: it drifts steadily from the
+  // inside of the ring to the outside. So each face starts as the inner wall, widens into the
+  // top and ends as the outer wall, a third of a turn later, and nowhere is there a seam.
+  const QColor tonos[3] = {QColor(246, 214, 150), QColor(200, 110, 52), QColor(104, 54, 36)};
+  QImage img = lienzo(400, 400);
+  const QPointF c(200, 200);
+  const double ri = 104, re = 190;
+  auto punto = [&](double r, double t) { return c + QPointF(r * std::cos(t), r * std::sin(t)); };
+  auto arista = [&](double t) {  // the edge's radius: inside to outside in each third of a turn
+    const double u = std::fmod(3 * t / (2 * kPi), 1.0);
+    return ri + (re - ri) * u;
+  };
+  const int n = 720;
+  QPainter q(&img);
+  q.setPen(Qt::NoPen);
+  for (int i = 0; i < n; ++i) {
+    const double t0 = 2 * kPi * i / n, t1 = 2 * kPi * (i + 1) / n;
+    const int k = 3 * i / n;  // which third
+    const double a0 = arista(t0), a1 = i % (n / 3) == n / 3 - 1 ? re : arista(t1);
+    q.setBrush(tonos[(k + 1) % 3]);  // the inner strip: the face that is growing
+    q.drawPolygon(QPolygonF({punto(ri, t0), punto(a0, t0), punto(a1, t1), punto(ri, t1)}));
+    q.setBrush(tonos[k]);  // the outer strip: the face that is going
+    q.drawPolygon(QPolygonF({punto(a0, t0), punto(re, t0), punto(re, t1), punto(a1, t1)}));
+  }
+  q.setRenderHint(QPainter::Antialiasing);
+  q.setBrush(Qt::NoBrush);
+  q.setPen(QPen(QColor(40, 25, 15), 2.5));
+  q.drawEllipse(c, re, re);
+  q.drawEllipse(c, ri, ri);
+  for (int k = 0; k < 3; ++k) {
+    QPolygonF linea;
+    for (int i = 0; i <= n / 3; ++i) {
+      const double t = 2 * kPi * (k * n / 3 + i) / n;
+      linea << punto(i == n / 3 ? re : arista(t), t);
     }
-  d.mapaDeBits(img, C(1800, 1560, 2300, 2500), 24);
+    q.drawPolyline(linea);
+  }
+  q.end();
+  d.mapaDeBits(img, C(1700, 1560, 2500, 2600), 24);
 }
 
 // The trident: three round prongs on the left that end as two square bars on the right.
