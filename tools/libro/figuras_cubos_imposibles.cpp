@@ -25,37 +25,56 @@ QImage cuboDeAlambre(int tipo) {
   const QPointF o(30, 70), t(60, -45);
   const double s = 100;
   const QPointF a = o, b = o + QPointF(s, 0), c = o + QPointF(s, s), e = o + QPointF(0, s);
-  auto linea = [&](QPointF p, QPointF r) {
-    if (tipo == 3) {
-      q.setPen(QPen(Qt::black, 14, Qt::SolidLine, Qt::SquareCap));
-      q.drawLine(p, r);
-      q.setPen(QPen(Qt::white, 8, Qt::SolidLine, Qt::SquareCap));
-      q.drawLine(p, r);
-    } else {
-      q.setPen(QPen(Qt::black, 4));
-      q.drawLine(p, r);
+  // Where the front top edge crosses the back left edge, and where the front right edge
+  // crosses the back bottom edge.
+  const QPointF arriba(a.x() + t.x(), a.y()), abajo(b.x(), e.y() + t.y());
+  if (tipo == 3) {
+    // Beams: the back frame with the depth beams, then the front frame with them over it.
+    auto viga = [](std::initializer_list<QPointF> puntos, bool cerrada) {
+      QPainterPath p;
+      p.addPolygon(QPolygonF(puntos));
+      if (cerrada) p.closeSubpath();
+      QPainterPathStroker st;
+      st.setWidth(13);
+      st.setCapStyle(Qt::FlatCap);
+      st.setJoinStyle(Qt::MiterJoin);
+      return st.createStroke(p);
+    };
+    QPainterPath atras = viga({a + t, b + t, c + t, e + t}, true),
+                 delante = viga({a, b, c, e}, true);
+    for (QPointF p : {a, b, c, e}) {
+      atras = atras.united(viga({p, p + t}, false));
+      delante = delante.united(viga({p, p + t}, false));
     }
-  };
-  auto hueco = [&](QPointF p, QPointF r) {  // a gap in the line behind where another passes
-    q.setPen(QPen(Qt::white, tipo == 3 ? 22 : 12));
+    atras = atras.simplified();
+    q.setPen(QPen(Qt::black, 3));
+    q.setBrush(Qt::white);
+    q.drawPath(atras);
+    q.drawPath(delante.simplified());
+    // The trick: bottom right, the back beam passes in front of the front one.
+    q.setClipRect(QRectF(abajo - QPointF(22, 14), QSizeF(44, 28)));
+    q.drawPath(atras);
+    return img;
+  }
+  q.setPen(QPen(Qt::black, 4));
+  // Back square, depth edges, then the front square: the front is in front wherever two edges
+  // cross, and the first cube stays free to flip.
+  for (auto [p, r] :
+       {std::pair{a + t, b + t}, std::pair{b + t, c + t}, std::pair{c + t, e + t},
+        std::pair{e + t, a + t}, std::pair{a, a + t}, std::pair{b, b + t}, std::pair{c, c + t},
+        std::pair{e, e + t}, std::pair{a, b}, std::pair{b, c}, std::pair{c, e}, std::pair{e, a}})
     q.drawLine(p, r);
-  };
-  // Back square, depth edges, then the front square.
-  linea(a + t, b + t);
-  linea(b + t, c + t);
-  linea(c + t, e + t);
-  linea(e + t, a + t);
-  for (QPointF p : {a, b, c, e}) linea(p, p + t);
-  linea(a, b);
-  linea(b, c);
-  linea(c, e);
-  linea(e, a);
-  if (tipo >= 2) {
-    // The back vertical edge on the right passes in front of the front top edge.
-    const QPointF x = b + t, y = c + t;
-    const QPointF cruce(x.x(), a.y());
-    hueco(cruce - QPointF(0, 9), cruce + QPointF(0, 9));
-    linea(x, y);
+  if (tipo == 2) {
+    // Top left the back edge is broken where the front edge passes over it; bottom right it is
+    // the front edge that breaks, under the back one.
+    auto cruce = [&](QPointF x, QPointF rota, QPointF sigue) {
+      q.setPen(QPen(Qt::white, 10, Qt::SolidLine, Qt::FlatCap));
+      q.drawLine(x - rota, x + rota);
+      q.setPen(QPen(Qt::black, 4, Qt::SolidLine, Qt::FlatCap));
+      q.drawLine(x - sigue, x + sigue);
+    };
+    cruce(arriba, QPointF(0, 9), QPointF(12, 0));
+    cruce(abajo, QPointF(0, 9), QPointF(12, 0));
   }
   return img;
 }
