@@ -4,6 +4,7 @@
 // giant triangle (80) and the paper triangle (82).
 #include <QPainter>
 #include <QPainterPath>
+#include <array>
 #include <map>
 
 #include "azar.h"
@@ -272,66 +273,174 @@ void familia49(Diapositiva& d) {
 }
 
 // The tribar in four steps: guide triangles, the bands carried on, the hidden lines gone, shaded.
+// Penrose's triangle as it is seen: its three faces as regions (what the later cubes leave of
+// each facet, gathered by tone) and the lines between them, collinear pieces joined.
+struct TribarraVista {
+  std::vector<QPainterPath> caras;                   // light, mid and dark face
+  std::vector<std::pair<QPointF, QPointF>> aristas;  // every edge once, as a whole line
+};
+
+TribarraVista tribarraVista(const std::vector<Faceta>& f, const QColor (&tonos)[3]) {
+  TribarraVista v;
+  std::vector<QPainterPath> caras(3);
+  QPainterPath encima;
+  for (size_t i = f.size(); i-- > 0;) {
+    QPainterPath p;
+    p.addPolygon(QPolygonF(QList<QPointF>(f[i].puntos.begin(), f[i].puntos.end())));
+    p.closeSubpath();
+    const int tono = int(std::find(tonos, tonos + 3, f[i].color) - tonos);
+    caras[tono] = caras[tono].united(p.subtracted(encima));
+    encima = encima.united(p);
+  }
+  auto redondear = [](QPointF p) {
+    return QPointF(std::round(p.x() * 1000) / 1000, std::round(p.y() * 1000) / 1000);
+  };
+  std::vector<std::pair<QPointF, QPointF>> trozos;
+  auto igual = [](QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() - b.y()) < 1e-2; };
+  for (QPainterPath& c : caras) {
+    c = c.simplified();
+    for (const QPolygonF& pol : c.toFillPolygons())
+      for (int i = 0; i + 1 < pol.size(); ++i) {
+        const QPointF a = redondear(pol[i]), b = redondear(pol[i + 1]);
+        if (igual(a, b)) continue;
+        bool ya = false;
+        for (const auto& [x, y] : trozos)
+          ya |= (igual(x, a) && igual(y, b)) || (igual(x, b) && igual(y, a));
+        if (!ya) trozos.push_back({a, b});
+      }
+  }
+  // Join pieces of one line that touch or overlap into the whole line.
+  auto sobreRecta = [](QPointF p, QPointF a, QPointF b) {
+    const QPointF u = b - a, w = p - a;
+    return std::abs(u.x() * w.y() - u.y() * w.x()) < 1e-2 * std::hypot(u.x(), u.y());
+  };
+  for (bool unido = true; unido;) {
+    unido = false;
+    for (size_t i = 0; i < trozos.size() && !unido; ++i)
+      for (size_t j = i + 1; j < trozos.size() && !unido; ++j) {
+        const auto [a, b] = trozos[i];
+        const auto [c, e] = trozos[j];
+        if (!sobreRecta(c, a, b) || !sobreRecta(e, a, b)) continue;
+        const QPointF u = (b - a) / std::hypot(b.x() - a.x(), b.y() - a.y());
+        auto t = [&](QPointF p) { return QPointF::dotProduct(p - a, u); };
+        const double t0 = std::min(t(c), t(e)), t1 = std::max(t(c), t(e));
+        const double l = std::hypot(b.x() - a.x(), b.y() - a.y());
+        if (t0 > l + 1e-2 || t1 < -1e-2) continue;
+        trozos[i] = {a + u * std::min(0.0, t0), a + u * std::max(l, t1)};
+        trozos.erase(trozos.begin() + j);
+        unido = true;
+      }
+  }
+  v.caras = caras;
+  v.aristas = trozos;
+  return v;
+}
+
 void pasos64(Diapositiva& d) {
   const QColor tonos[3] = {QColor(234, 234, 234), QColor(204, 51, 0), QColor(0, 128, 0)};
   const std::vector<Faceta> f = triangoloPenrose(QPointF(0, 0), 10, 5, tonos);
+  const TribarraVista vista = tribarraVista(f, tonos);
+  // The guides: the outline's hole is the inner triangle; the outer one is the same triangle
+  // grown about its centre to the outline's long sides, and the middle one lies half way.
+  QPainterPath todo;
+  for (const QPainterPath& c : vista.caras) todo = todo.united(c);
+  const QList<QPolygonF> contornos = todo.simplified().toSubpathPolygons();
+  auto area = [](const QPolygonF& p) {
+    double a = 0;
+    for (int i = 0; i + 1 < p.size(); ++i) a += p[i].x() * p[i + 1].y() - p[i + 1].x() * p[i].y();
+    return std::abs(a) / 2;
+  };
+  const auto [menor, mayor] = std::minmax_element(
+      contornos.begin(), contornos.end(),
+      [&](const QPolygonF& x, const QPolygonF& y) { return area(x) < area(y); });
+  std::vector<QPointF> dentro;  // the hole's three corners
+  for (int i = 0; i + 1 < menor->size(); ++i) {
+    const QPointF a = (*menor)[(i + menor->size() - 2) % (menor->size() - 1)], p = (*menor)[i],
+                  c = (*menor)[i + 1];
+    const QPointF u = p - a, w = c - p;
+    if (std::abs(u.x() * w.y() - u.y() * w.x()) >
+        1e-3 * std::hypot(u.x(), u.y()) * std::hypot(w.x(), w.y()))
+      dentro.push_back(p);
+  }
+  const QPointF centro = (dentro[0] + dentro[1] + dentro[2]) / 3;
+  auto distancia = [&](QPointF a, QPointF b) {  // from the centre to the line a-b
+    const QPointF u = b - a, w = centro - a;
+    return std::abs(u.x() * w.y() - u.y() * w.x()) / std::hypot(u.x(), u.y());
+  };
+  int largo = 0;  // the outline's longest side is one of the outer triangle's
+  for (int i = 0; i + 1 < mayor->size(); ++i)
+    if (QLineF((*mayor)[i], (*mayor)[i + 1]).length() >
+        QLineF((*mayor)[largo], (*mayor)[largo + 1]).length())
+      largo = i;
+  const double lejos = distancia((*mayor)[largo], (*mayor)[largo + 1]);
+  const double crece = lejos / distancia(dentro[0], dentro[1]);
+  std::vector<std::array<QPointF, 3>> guias;  // outer, middle, inner triangle
+  for (double s : {crece, (crece + 1) / 2, 1.0})
+    guias.push_back({centro + (dentro[0] - centro) * s, centro + (dentro[1] - centro) * s,
+                     centro + (dentro[2] - centro) * s});
   QRectF b;
-  for (const Faceta& x : f)
-    for (const QPointF& p : x.puntos)
-      b = b.isNull() ? QRectF(p, QSizeF(0.01, 0.01)) : b.united(QRectF(p, QSizeF(0.01, 0.01)));
+  for (const auto& t : guias)
+    for (const QPointF& p : t) b |= QRectF(p, QSizeF(0.01, 0.01));
+  const double k = 1080 / std::max(b.width(), b.height() / 0.937);
   for (int paso = 0; paso < 4; ++paso) {
-    const double ox = 700 + paso * 1250, oy = 2500, k = 1000 / b.height();
+    const double ox = 320 + paso * 1300, oy = 2330;
     auto M = [&](QPointF p) {
       return redondo(ox + (p.x() - b.left()) * k, oy + (p.y() - b.top()) * k * 0.937);
     };
-    if (paso == 0 || paso == 1) {
+    if (paso <= 1) {
       d.pluma({PS_SOLID, 2, colores::negro});
-      // Three nested triangles through the outer, middle and inner corners.
-      const std::vector<QPointF> e = esquinasPenrose(QPointF(0, 0), 10, 5);
-      const QPointF c = (e[0] + e[1] + e[2]) / 3;
-      for (double s : {1.45, 1.0, 0.55}) {
-        std::vector<Punto> t;
-        for (int i = 0; i <= 3; ++i) t.push_back(M(c + (e[i % 3] - c) * s));
-        d.polilinea(t);
+      for (const auto& t : guias)
+        for (int i = 0; i < 3; ++i) d.polilinea({M(t[i]), M(t[(i + 1) % 3])});
+    }
+    if (paso == 1) {
+      // How a band goes on past a corner: the middle triangle's sides run on to the outer one.
+      for (int i = 0; i < 3; ++i) {
+        const QPointF v = guias[1][i];
+        for (QPointF desde : {guias[1][(i + 1) % 3], guias[1][(i + 2) % 3]}) {
+          const QPointF u = v - desde;
+          double hasta = 1e9;
+          for (int j = 0; j < 3; ++j) {
+            const QPointF p = guias[0][j], e = guias[0][(j + 1) % 3] - p, w = p - v;
+            const double det = u.x() * e.y() - u.y() * e.x();
+            if (std::abs(det) < 1e-9) continue;
+            const double t = (w.x() * e.y() - w.y() * e.x()) / det,
+                         s = (w.x() * u.y() - w.y() * u.x()) / det;
+            if (t > 1e-6 && s >= 0 && s <= 1) hasta = std::min(hasta, t);
+          }
+          d.polilinea({M(v), M(v + u * hasta)});
+        }
       }
     }
-    if (paso >= 1 && paso <= 2) {
-      // The edges between faces: an edge that two facets of one colour share lies inside a face.
+    if (paso == 1 || paso == 2) {
       d.pluma({PS_SOLID, 6, colores::negro});
-      std::map<std::pair<std::pair<int, int>, std::pair<int, int>>, std::pair<int, QRgb>> aristas;
-      for (const Faceta& x : f)
-        for (size_t i = 0; i < x.puntos.size(); ++i) {
-          const Punto a = M(x.puntos[i]), b = M(x.puntos[(i + 1) % x.puntos.size()]);
-          std::pair<int, int> u{a.x, a.y}, w{b.x, b.y};
-          if (w < u) std::swap(u, w);
-          auto& e = aristas[{u, w}];
-          if (e.first >= 99) continue;
-          if (e.first == 0 || e.second != x.color.rgb())
-            e = {e.first + 1, x.color.rgb()};
-          else
-            e.first = 99;  // shared within one face
-        }
-      for (const auto& [k, e] : aristas)
-        if (e.first < 99)
-          d.polilinea({P(k.first.first, k.first.second), P(k.second.first, k.second.second)});
+      for (const auto& [a, e] : vista.aristas) d.polilinea({M(a), M(e)});
     }
     if (paso == 3) {
+      // A card under the painted triangle, the faces, then its outline.
       d.pluma(plumaNula);
+      d.pincel({BS_SOLID, {255, 250, 230}});
+      d.poligono({M(b.topLeft()), M(b.topRight()), M(b.bottomRight()), M(b.bottomLeft())});
       for (const Faceta& x : f) {
         std::vector<Punto> t;
         for (const QPointF& p : x.puntos) t.push_back(M(p));
         d.pincel({BS_SOLID, color(x.color)});
         d.poligono(t);
       }
+      d.pluma({PS_SOLID, 6, colores::negro});
+      d.pincel(pincelNulo);
+      for (const QPolygonF& pol : todo.simplified().toSubpathPolygons()) {
+        std::vector<Punto> t;
+        for (const QPointF& p : pol) t.push_back(M(p));
+        d.poligono(t);
+      }
     }
     // The step's number on a tag.
+    const int cx = static_cast<int>(ox + b.width() * k / 2);
     d.pluma({PS_SOLID, 6, colores::negro});
     d.pincel({BS_SOLID, {255, 204, 0}});
-    d.poligono({P(int(ox) - 70, 3880), P(int(ox) + 70, 3880), P(int(ox) + 70, 4030),
-                P(int(ox) - 70, 4030)});
+    d.poligono({P(cx - 70, 3700), P(cx + 70, 3700), P(cx + 70, 3850), P(cx - 70, 3850)});
     const std::string n = std::to_string(paso + 1);
-    d.texto(P(int(ox) - d.ancho(n, letras::etiqueta) / 2, 3992), n, letras::etiqueta,
-            colores::negro);
+    d.texto(P(cx - d.ancho(n, letras::etiqueta) / 2, 3812), n, letras::etiqueta, colores::negro);
   }
 }
 
