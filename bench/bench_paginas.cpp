@@ -16,6 +16,7 @@
 #include "entorno.h"
 #include "indice.h"
 #include "libro.h"
+#include "libro_en_banco.h"
 #include "ventana.h"
 
 namespace {
@@ -33,17 +34,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   app.setQuitOnLastWindowClosed(false);
-  quim::Entorno& e = quim::Entorno::instancia();
-  e.directorioRecursos = QStringLiteral(QUIM_ASSETS_DIR);
-  e.alInformar = [](int n, const QString& d) {
-    std::fprintf(stderr, "error %d: %s\n", n, qPrintable(d));
-  };
-  e.alTerminar = [](int) {};
-  quim::registrarLibro();
-  e.despachar([] {
-    quim::Show(QStringLiteral("fondo"));
-    quim::Show(QStringLiteral("lamu001"));
-  });
+  quim::Entorno& e = abrirLibroEnBanco(QStringLiteral("lamu001"));
   QCoreApplication::processEvents();
   const double inicio = residenteMB();
   std::printf("resident memory at page 1: %.1f MB\n", inicio);

@@ -15,23 +15,14 @@
 #include "controles.h"
 #include "entorno.h"
 #include "libro.h"
+#include "libro_en_banco.h"
 #include "ventana.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   app.setQuitOnLastWindowClosed(false);
-  quim::Entorno& e = quim::Entorno::instancia();
-  e.directorioRecursos = QStringLiteral(QUIM_ASSETS_DIR);
-  e.alInformar = [](int n, const QString& d) {
-    std::fprintf(stderr, "error %d: %s\n", n, qPrintable(d));
-  };
-  e.alTerminar = [](int) {};
-  quim::registrarLibro();
-  e.despachar([] {
-    quim::Show(QStringLiteral("fondo"));
-    quim::Show(QStringLiteral("lamu006"));
-  });
+  quim::Entorno& e = abrirLibroEnBanco(QStringLiteral("lamu006"));
   quim::ventana* v = e.abierta(QStringLiteral("lamu006"));
   if (!v) return 1;
   QCoreApplication::processEvents();
