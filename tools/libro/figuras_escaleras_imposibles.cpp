@@ -328,24 +328,136 @@ void agua70(Diapositiva& d) {
   d.poligono({en(150, 52), en(290, 130), en(290, 142), en(150, 64)});
 }
 
-void escalera75(Diapositiva& d) {
-  d.pluma(plumaNula);
-  // From the right spot: a closed ring of steps.
-  for (int i = 0; i < 12; ++i) {
-    const double a = i * 2 * kPi / 12;
-    const int x = int(1500 + 800 * std::cos(a)), y = int(2900 + 500 * std::sin(a));
-    d.pincel({BS_SOLID, {uint8_t(200 - i * 8), uint8_t(150 - i * 6), 100}});
-    d.poligono({P(x - 160, y - 60 - i * 10), P(x + 160, y - 60 - i * 10), P(x + 160, y + 60),
-                P(x - 160, y + 60)},
-               true);
+// The convex hull of a few points, in order round it.
+QPolygonF casco(std::vector<QPointF> v) {
+  std::sort(v.begin(), v.end(), [](QPointF p, QPointF q) {
+    return p.x() < q.x() || (p.x() == q.x() && p.y() < q.y());
+  });
+  auto giro = [](QPointF o, QPointF a, QPointF b) {
+    return (a.x() - o.x()) * (b.y() - o.y()) - (a.y() - o.y()) * (b.x() - o.x());
+  };
+  QPolygonF h;
+  for (int vuelta = 0; vuelta < 2; ++vuelta) {
+    const int base = h.size();
+    for (const QPointF& p : v) {
+      while (h.size() >= base + 2 && giro(h[h.size() - 2], h.back(), p) <= 1e-9) h.pop_back();
+      h << p;
+    }
+    h.pop_back();
+    std::reverse(v.begin(), v.end());
   }
-  // From above: the same steps, the last far higher than the first, a gap between them.
-  for (int i = 0; i < 12; ++i) {
-    const double a = i * 2 * kPi / 12;
-    const int x = int(4300 + 700 * std::cos(a)), y = int(2900 + 700 * 0.937 * std::sin(a));
-    d.pincel({BS_SOLID, {uint8_t(200 - i * 8), uint8_t(150 - i * 6), 100}});
-    d.poligono({P(x - 130, y - 120), P(x + 130, y - 120), P(x + 130, y + 120), P(x - 130, y + 120)},
-               true);
+  return h;
+}
+
+void escalera75(Diapositiva& d) {
+  // A real model: fourteen columns round a court, each a little higher than the one before.
+  // In plan the ring does not close: it ends k steps east and k south of its start, and seen
+  // along that direction the last column stands exactly on the first one's spot.
+  constexpr int a = 4, b = 4, c = 1, dd = 1, k = a - c;
+  constexpr double W = 1.6;
+  std::vector<QRectF> planta;
+  auto paso = [&](double x0, double y0, double x1, double y1) {
+    planta.push_back(QRectF(QPointF(x0, y0), QPointF(x1, y1)));
+  };
+  paso(-W, 0, 0, W);
+  for (int i = 0; i < a; ++i) paso(i, 0, i + 1, W);
+  paso(a, 0, a + W, W);
+  for (int j = 0; j < b; ++j) paso(a, W + j, a + W, W + j + 1);
+  paso(a, W + b, a + W, 2 * W + b);
+  for (int i = 0; i < c; ++i) paso(a - 1 - i, W + b, a - i, 2 * W + b);
+  paso(a - c - W, W + b, a - c, 2 * W + b);
+  for (int j = 0; j < dd; ++j) paso(a - c - W, W + b - 1 - j, a - c, W + b - j);
+  const int N = static_cast<int>(planta.size());
+  const double alto = double(k) / N;  // each column's rise, in step depths
+  auto cima = [&](int n) { return 0.6 + (n + 1) * alto; };
+  // Two views: from the right spot (along the gap), and from higher up and turned.
+  struct Vista {
+    double az, elev;
+    Caja caja;
+  };
+  const Vista vistas[2] = {{kPi / 4, std::atan(1 / std::sqrt(2.0)), C(250, 1450, 2500, 2600)},
+                           {kPi / 4 + 0.5, 1.0, C(3050, 1450, 2500, 2600)}};
+  for (int vi = 0; vi < 2; ++vi) {
+    const Vista& v = vistas[vi];
+    // In the first view a rise of `alto` exactly makes up for a step east and south.
+    const double zEscala = vi == 0 ? std::cos(v.elev) * 1.0 : std::cos(v.elev);
+    auto S = [&](double x, double y, double z) {
+      const double u = x * std::cos(v.az) - y * std::sin(v.az);
+      const double w = x * std::sin(v.az) + y * std::cos(v.az);
+      return QPointF(u, w * std::sin(v.elev) - z * zEscala);
+    };
+    const QRectF suelo = [&] {
+      QRectF r;
+      for (const QRectF& p : planta) r |= p;
+      return r.adjusted(-0.6, -0.6, 0.6, 0.6);
+    }();
+    QRectF marco;
+    for (const QRectF& p : planta)
+      for (double z : {0.0, cima(N - 1)})
+        for (QPointF q : {p.topLeft(), p.topRight(), p.bottomLeft(), p.bottomRight()})
+          marco |= QRectF(S(q.x(), q.y(), z), QSizeF(1e-3, 1e-3));
+    for (QPointF q : {suelo.topLeft(), suelo.topRight(), suelo.bottomLeft(), suelo.bottomRight()})
+      marco |= QRectF(S(q.x(), q.y(), 0), QSizeF(1e-3, 1e-3));
+    const double esc = std::min(v.caja.ancho / marco.width(), v.caja.alto / marco.height() / 0.937);
+    const double ox = v.caja.x + (v.caja.ancho - marco.width() * esc) / 2,
+                 oy = v.caja.y + (v.caja.alto - marco.height() * esc * 0.937) / 2;
+    auto M = [&](QPointF p) {
+      return redondo(ox + (p.x() - marco.left()) * esc, oy + (p.y() - marco.top()) * esc * 0.937);
+    };
+    auto poligono = [&](const QPolygonF& q, Color relleno, bool winding) {
+      std::vector<Punto> t;
+      for (const QPointF& p : q) t.push_back(M(p));
+      d.pincel({BS_SOLID, relleno});
+      d.poligono(t, winding);
+    };
+    // The ground, and the court inside the ring.
+    d.pluma({PS_SOLID, 2, {90, 90, 90}});
+    auto rect = [&](QRectF r) {
+      return QPolygonF({S(r.left(), r.top(), 0), S(r.right(), r.top(), 0),
+                        S(r.right(), r.bottom(), 0), S(r.left(), r.bottom(), 0)});
+    };
+    poligono(rect(suelo), {214, 222, 200}, false);
+    poligono(rect(QRectF(QPointF(0, W), QPointF(a - c, W + b))), {190, 200, 178}, false);
+    // The columns, far ones first; each is its outline in the side tone, then its top.
+    std::vector<int> orden(N);
+    for (int n = 0; n < N; ++n) orden[n] = n;
+    const QPointF hacia(std::sin(v.az), std::cos(v.az));  // plan direction towards the viewer
+    std::stable_sort(orden.begin(), orden.end(), [&](int x, int y) {
+      return QPointF::dotProduct(planta[x].center(), hacia) <
+             QPointF::dotProduct(planta[y].center(), hacia);
+    });
+    d.pluma({PS_SOLID, 4, {60, 40, 30}});
+    for (int n : orden) {
+      const QRectF& p = planta[n];
+      std::vector<QPointF> esquinas;
+      for (double z : {0.0, cima(n)})
+        for (QPointF q : {p.topLeft(), p.topRight(), p.bottomLeft(), p.bottomRight()})
+          esquinas.push_back(S(q.x(), q.y(), z));
+      poligono(casco(esquinas), {168, 120, 80}, true);
+      const double z = cima(n);
+      const uint8_t luz = static_cast<uint8_t>(150 + 7 * n);  // the higher, the lighter
+      poligono(QPolygonF({S(p.left(), p.top(), z), S(p.right(), p.top(), z),
+                          S(p.right(), p.bottom(), z), S(p.left(), p.bottom(), z)}),
+               {luz, uint8_t(luz - 30), uint8_t(luz - 80)}, true);
+    }
+    d.pluma(plumaNula);
+    if (vi == 1) {
+      // The last column's top marked, and beside the first a red arrow up to that height.
+      const QPointF u = planta[N - 1].center();
+      std::vector<QPointF> punto;
+      for (int i = 0; i < 12; ++i)
+        punto.push_back(S(u.x() + 0.3 * std::cos(i * kPi / 6), u.y() + 0.3 * std::sin(i * kPi / 6),
+                          cima(N - 1)));
+      poligono(QPolygonF(QList<QPointF>(punto.begin(), punto.end())), {220, 30, 30}, true);
+      // The gap: a red arrow from the first column's top up to the last one's height.
+      const QPointF c0 = planta[0].center();
+      const QPointF p0 = S(c0.x(), c0.y(), cima(0)), p1 = S(c0.x(), c0.y(), cima(N - 1) + alto);
+      const double g = 0.08, pu = 0.25;
+      poligono(QPolygonF({p0, p0 + QPointF(pu, -pu), p0 + QPointF(g, -pu), p1 + QPointF(g, pu),
+                          p1 + QPointF(pu, pu), p1, p1 + QPointF(-pu, pu), p1 + QPointF(-g, pu),
+                          p0 + QPointF(-g, -pu), p0 + QPointF(-pu, -pu)}),
+               {220, 30, 30}, true);
+    }
   }
 }
 
