@@ -2,6 +2,8 @@
 // (19), the word in the gaps (22), the dots with a number (24) and the block portrait (25).
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
+#include <cmath>
 
 #include "azar.h"
 #include "barras.h"
@@ -44,45 +46,144 @@ void kanizsa17(Diapositiva& d) {
 }
 
 // Three faces lit hard from one side and reduced to black and white patches.
-void mooney19(Diapositiva& d) {
-  QImage gris = lienzo(480, 220, QColor(200, 200, 200));
-  QPainter q(&gris);
-  q.setRenderHint(QPainter::Antialiasing);
-  q.setPen(Qt::NoPen);
-  auto cara = [&](QPointF c, double r, double luz, bool barba, bool sonrie, double giro) {
-    q.save();
-    q.translate(c);
-    q.rotate(giro);
-    QRadialGradient g(QPointF(luz * r * 0.5, -r * 0.4), r * 1.5);
-    g.setColorAt(0, QColor(250, 250, 250));
-    g.setColorAt(1, QColor(20, 20, 20));
-    q.setBrush(g);
-    q.drawEllipse(QPointF(0, 0), r * 0.8, r);
-    q.setBrush(QColor(30, 30, 30));
-    q.drawEllipse(QPointF(-r * 0.3, -r * 0.15), r * 0.14, r * 0.09);  // eyes in shadow
-    q.drawEllipse(QPointF(r * 0.3, -r * 0.15), r * 0.14, r * 0.09);
-    q.drawPolygon(QPolygonF(
-        {QPointF(0, -r * 0.05), QPointF(-luz * r * 0.18, r * 0.3), QPointF(0, r * 0.32)}));
-    if (sonrie)
-      q.drawChord(QRectF(-r * 0.35, r * 0.3, r * 0.7, r * 0.35), 180 * 16, 180 * 16);
-    else
-      q.drawRect(QRectF(-r * 0.25, r * 0.5, r * 0.5, r * 0.06));
-    if (barba) {
-      q.setBrush(QColor(40, 40, 40));
-      q.drawChord(QRectF(-r * 0.8, r * 0.1, r * 1.6, r * 1.0), 180 * 16, 180 * 16);
-    }
-    q.setBrush(QColor(25, 25, 25));  // hair
-    q.drawChord(QRectF(-r * 0.85, -r * 1.1, r * 1.7, r * 0.9), 0, 180 * 16);
-    q.restore();
+// A head modelled as a smooth blend of ellipsoids, to be lit hard from one side and cut into
+// black and white: what remains is a Mooney face.
+struct V3 {
+  double x, y, z;
+  V3 operator+(V3 o) const { return {x + o.x, y + o.y, z + o.z}; }
+  V3 operator-(V3 o) const { return {x - o.x, y - o.y, z - o.z}; }
+  V3 operator*(double k) const { return {x * k, y * k, z * k}; }
+  double punto(V3 o) const { return x * o.x + y * o.y + z * o.z; }
+  V3 unidad() const { return *this * (1 / std::sqrt(punto(*this))); }
+};
+
+struct Cabeza {
+  enum Tipo { Anciana, Nino, Barbudo } tipo;
+  double guinada, cabeceo;  // turn about the vertical axis, nod about the horizontal one
+};
+
+double elipsoide(V3 p, V3 c, V3 r) {  // an approximate distance, good enough to march
+  const V3 q{(p.x - c.x) / r.x, (p.y - c.y) / r.y, (p.z - c.z) / r.z};
+  const double k = std::sqrt(q.punto(q));
+  return (k - 1) * std::min({r.x, r.y, r.z});
+}
+
+double une(double a, double b, double k) {  // smooth union
+  const double h = std::clamp(0.5 + 0.5 * (b - a) / k, 0.0, 1.0);
+  return b + (a - b) * h - k * h * (1 - h);
+}
+
+double quita(double a, double b, double k) {  // smooth subtraction of b from a
+  return -une(-a, b, k);
+}
+
+double cabeza(const Cabeza& c, V3 p) {
+  // Into the head's own frame: y down, z towards the viewer.
+  const double cg = std::cos(c.guinada), sg = std::sin(c.guinada), cc = std::cos(c.cabeceo),
+               sc = std::sin(c.cabeceo);
+  p = {cg * p.x - sg * p.z, p.y, sg * p.x + cg * p.z};
+  p = {p.x, cc * p.y + sc * p.z, -sc * p.y + cc * p.z};
+  double d = elipsoide(p, {0, 0, 0}, {0.74, 1.0, 0.86});
+  d = une(d, elipsoide(p, {0, -0.3, 0.66}, {0.56, 0.1, 0.14}), 0.1);   // brow
+  d = une(d, elipsoide(p, {0, 0.08, 0.86}, {0.11, 0.3, 0.16}), 0.06);  // nose
+  d = une(d, elipsoide(p, {0, 0.86, 0.5}, {0.3, 0.2, 0.26}), 0.12);    // chin
+  for (double s : {-1.0, 1.0}) {
+    d = quita(d, elipsoide(p, {s * 0.3, -0.14, 0.86}, {0.18, 0.12, 0.16}), 0.06);  // sockets
+    d = une(d, elipsoide(p, {s * 0.36, 0.22, 0.56}, {0.26, 0.2, 0.24}), 0.12);     // cheeks
+    d = une(d, elipsoide(p, {s * 0.74, 0, 0}, {0.1, 0.22, 0.14}), 0.04);           // ears
+  }
+  if (c.tipo == Cabeza::Nino) {
+    d = une(d, elipsoide(p, {0, 0.56, 0.7}, {0.3, 0.14, 0.14}), 0.08);
+    d = quita(d, elipsoide(p, {0, 0.56, 0.86}, {0.26, 0.1, 0.2}), 0.03);  // the laugh
+  } else {
+    d = une(d, elipsoide(p, {0, 0.56, 0.74}, {0.24, 0.07, 0.1}), 0.06);  // lips
+  }
+  if (c.tipo == Cabeza::Barbudo)
+    d = une(d, elipsoide(p, {0, 0.78, 0.42}, {0.66, 0.5, 0.5}), 0.1);  // the beard
+  if (c.tipo == Cabeza::Anciana)
+    d = une(d, elipsoide(p, {0, -0.45, -0.1}, {0.86, 0.7, 0.9}), 0.15);  // a scarf over the hair
+  return d;
+}
+
+// How dark the surface is by itself: hair, beard and the scarf's shadowed fold.
+double tono(const Cabeza& c, V3 p) {
+  const double cg = std::cos(c.guinada), sg = std::sin(c.guinada), cc = std::cos(c.cabeceo),
+               sc = std::sin(c.cabeceo);
+  p = {cg * p.x - sg * p.z, p.y, sg * p.x + cg * p.z};
+  p = {p.x, cc * p.y + sc * p.z, -sc * p.y + cc * p.z};
+  if (c.tipo != Cabeza::Anciana && p.y < -0.5 + 0.15 * std::abs(p.x)) return 0.15;  // hair
+  if (c.tipo == Cabeza::Barbudo && p.y > 0.42 && !(p.y < 0.66 && std::abs(p.x) < 0.2 && p.z > 0.6))
+    return 0.2;
+  return 1;
+}
+
+QImage caraMooney(const Cabeza& c, int w, int h, V3 luz, Azar& azar) {
+  QImage img = lienzo(w, h);
+  auto campo = [&](V3 p) { return cabeza(c, p); };
+  auto normal = [&](V3 p) {
+    const double e = 1e-3;
+    return V3{campo(p + V3{e, 0, 0}) - campo(p - V3{e, 0, 0}),
+              campo(p + V3{0, e, 0}) - campo(p - V3{0, e, 0}),
+              campo(p + V3{0, 0, e}) - campo(p - V3{0, 0, e})}
+        .unidad();
   };
-  cara(QPointF(80, 110), 80, 1, false, false, 20);   // looking down
-  cara(QPointF(240, 110), 70, -1, false, true, 0);   // laughing
-  cara(QPointF(400, 110), 80, 1, true, false, -10);  // bearded
-  q.end();
+  luz = luz.unidad();
+  // Background: soft blots of shadow, so that the head's dark side melts into them.
+  std::vector<std::pair<QPointF, double>> manchas;
+  for (int i = 0; i < 5; ++i)
+    manchas.push_back(
+        {QPointF(azar.entre(0, w), azar.entre(0, h)), azar.entre(10, 24) / 100.0 * w});
+  const double escala = 2.5 / h;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const double px = (x - w / 2.0) * escala, py = (y - h / 2.0) * escala;
+      V3 p{px, py, 3};
+      double t = 0;
+      bool toca = false;
+      for (int i = 0; i < 90 && t < 6; ++i) {
+        const double d = campo(p);
+        if (d < 1e-3) {
+          toca = true;
+          break;
+        }
+        p = p + V3{0, 0, -1} * d;
+        t += d;
+      }
+      double brillo;
+      if (toca) {
+        brillo = std::max(0.0, normal(p).punto(luz)) * tono(c, p);
+        // Cast shadow: march towards the light.
+        V3 q = p + normal(p) * 0.02;
+        for (double s = 0.02; s < 2.5;) {
+          const double d = campo(q + luz * s);
+          if (d < 1e-3) {
+            brillo = 0;
+            break;
+          }
+          s += std::max(d, 0.01);
+        }
+      } else {
+        brillo = 1;
+        for (const auto& [m, r] : manchas)
+          if (std::hypot(x - m.x(), y - m.y()) < r) brillo = 0;
+      }
+      img.setPixel(x, y, brillo > 0.42 ? 0xFFFFFFFF : 0xFF000000);
+    }
+  return img;
+}
+
+void mooney19(Diapositiva& d) {
+  // Three heads, each lit hard from its own side and cut into black and white.
+  Azar azar(19);
+  const Cabeza cabezas[3] = {{Cabeza::Anciana, 0.35, 0.55},   // an old woman looking down
+                             {Cabeza::Nino, -0.2, -0.1},      // a laughing child
+                             {Cabeza::Barbudo, 1.45, 0.05}};  // a bearded man in profile
+  const V3 luces[3] = {{-0.8, -0.7, 0.45}, {0.9, -0.5, 0.5}, {0.5, -0.8, 0.6}};
   QImage bn = lienzo(480, 220);
-  for (int y = 0; y < 220; ++y)
-    for (int x = 0; x < 480; ++x)
-      bn.setPixel(x, y, qGray(gris.pixel(x, y)) < 110 ? 0xFF000000 : 0xFFFFFFFF);
+  QPainter q(&bn);
+  for (int i = 0; i < 3; ++i)
+    q.drawImage(i * 160, 0, caraMooney(cabezas[i], 160, 220, luces[i], azar));
+  q.end();
   d.mapaDeBits(bn, C(300, 1600, 5200, 2400), 4);
 }
 
