@@ -303,18 +303,33 @@ void anillo99(Diapositiva& d) {
   d.mapaDeBits(img, C(1800, 1450, 2200, 2480), 24);
 }
 
-// "ea" lettered so that it reads the same turned round: the e is the a turned half round.
+// "ea" lettered so that it reads the same turned round. The e is drawn with a straight back;
+// turned half round, that back is the a's stem, the e's bar closes the a's bowl and the e's
+// closing flick is the hook over the a's top.
 void ea103(Diapositiva& d) {
   QImage img = lienzo(400, 200);
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
-  q.setPen(Qt::NoPen);
-  q.setBrush(QColor(30, 40, 150));
-  const QPainterPath e = rotulo("e", letraDePintor(170), QPointF(120, 100));
+  const double k = 150;  // the letter's size in pixels
+  const QPointF o(200 - 1.06 * k,
+                  100 - 0.5 * k);  // the e's box; the a's is its turn about the centre
+  auto L = [&](double x, double y) { return o + QPointF(x * k, y * k); };
+  QPainterPath e;
+  e.moveTo(L(0.14, 0.52));
+  e.lineTo(L(0.88, 0.52));                                 // the bar
+  e.cubicTo(L(0.9, 0.26), L(0.72, 0.08), L(0.5, 0.08));    // over the top
+  e.cubicTo(L(0.26, 0.08), L(0.14, 0.22), L(0.14, 0.36));  // down the back
+  e.lineTo(L(0.14, 0.68));
+  e.cubicTo(L(0.14, 0.84), L(0.3, 0.93), L(0.52, 0.93));   // round the bottom
+  e.cubicTo(L(0.66, 0.93), L(0.78, 0.88), L(0.88, 0.78));  // the flick
+  q.setPen(QPen(QColor(30, 40, 150), 0.15 * k, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  q.setBrush(Qt::NoBrush);
+  e.moveTo(L(0.14, 0.32));
+  e.lineTo(L(0.14, 0.12));  // a short spur: the a's tail
   q.drawPath(e);
   q.drawPath(QTransform(-1, 0, 0, -1, 400, 200).map(e));  // the a: the e turned round
   q.end();
-  d.mapaDeBits(img, C(1900, 1700, 2000, 1100), 24);
+  d.mapaDeBits(img, C(1700, 1650, 2400, 1320), 24);
   // The blue run "ea, ya está" underlined in blue.
   const int x = 250 + d.ancho("del derecho y del revés: “ea”, como en “", letras::explicacion);
   const int fin = x + d.ancho("ea, ya está", letras::explicacion);
