@@ -318,8 +318,8 @@ TribarraVista tribarraVista(const std::vector<Faceta>& f, const QColor (&tonos)[
     unido = false;
     for (size_t i = 0; i < trozos.size() && !unido; ++i)
       for (size_t j = i + 1; j < trozos.size() && !unido; ++j) {
-        const auto [a, b] = trozos[i];
-        const auto [c, e] = trozos[j];
+        const QPointF a = trozos[i].first, b = trozos[i].second;
+        const QPointF c = trozos[j].first, e = trozos[j].second;
         if (!sobreRecta(c, a, b) || !sobreRecta(e, a, b)) continue;
         const QPointF u = (b - a) / std::hypot(b.x() - a.x(), b.y() - a.y());
         auto t = [&](QPointF p) { return QPointF::dotProduct(p - a, u); };
