@@ -1,5 +1,6 @@
 // Laying a bitmap onto device pixels: resampled once, straight from its stored rows into the
-// clipped part of the destination, through per-column and per-row weights over that part alone.
+// clipped part of the destination, through per-column and per-row weights over that part alone,
+// in integers: the sums down, then the filter across.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -92,35 +93,131 @@ Eje calcularEje(int base, int n, double a0, double a1, int desde, int hasta, boo
     }
   }
   e.inicio.push_back(static_cast<uint32_t>(e.fuente.size()));
+  if (e.fuenteMayor < e.fuenteMenor) e.fuenteMenor = e.fuenteMayor = base;  // no pixel read
   return e;
 }
 
-// One bitmap row resampled across: red, green and blue sums for each clipped device column.
-struct FilaEstirada {
-  int fuente = -1;
-  std::vector<uint32_t> canales;
+// The horizontal weights laid out for the filter across: every device column takes the same
+// number of taps (the missing ones weigh nothing), so that the inner loop has a fixed length; a
+// tap is the byte offset of its pixel's blue in a row of blue, green and red bytes.
+struct Columnas {
+  int tomas = 1;
+  size_t n = 0;                  // device columns
+  std::vector<int32_t> desplaz;  // n * tomas
+  std::vector<uint32_t> peso;    // n * tomas, out of kUno
 };
 
-void estirarFila(const Mapabits& m, int y, const Eje& x, std::vector<QRgb>& colores,
-                 FilaEstirada& salida) {
-  m.colorearFila(y, x.fuenteMenor, x.fuenteMayor + 1, colores.data());
-  const QRgb* c = colores.data() - x.fuenteMenor;
-  uint32_t* s = salida.canales.data();
-  const size_t n = x.inicio.size() - 1;
-  for (size_t j = 0; j < n; ++j, s += 3) {
-    uint32_t r = 0, g = 0, b = 0;
-    for (uint32_t t = x.inicio[j]; t < x.inicio[j + 1]; ++t) {
-      const QRgb p = c[x.fuente[t]];
-      const uint32_t w = x.peso[t];
-      r += w * qRed(p);
-      g += w * qGreen(p);
-      b += w * qBlue(p);
-    }
-    s[0] = r;
-    s[1] = g;
-    s[2] = b;
+Columnas igualarTomas(const Eje& x) {
+  Columnas c;
+  c.n = x.inicio.size() - 1;
+  bool vacia = false;  // a column without taps is black, which only the weights give
+  for (size_t j = 0; j < c.n; ++j) {
+    c.tomas = std::max(c.tomas, int(x.inicio[j + 1] - x.inicio[j]));
+    vacia = vacia || x.inicio[j + 1] == x.inicio[j];
   }
-  salida.fuente = y;
+  if (vacia) c.tomas = std::max(c.tomas, 2);
+  c.desplaz.resize(c.n * size_t(c.tomas));
+  c.peso.resize(c.n * size_t(c.tomas));
+  for (size_t j = 0; j < c.n; ++j) {
+    int32_t ultimo = 0;
+    for (int t = 0; t < c.tomas; ++t) {
+      const uint32_t k = x.inicio[j] + uint32_t(t);
+      const size_t i = j * size_t(c.tomas) + size_t(t);
+      if (k < x.inicio[j + 1]) {
+        ultimo = (x.fuente[k] - x.fuenteMenor) * 3;
+        c.peso[i] = x.peso[k];
+      }
+      c.desplaz[i] = ultimo;  // a weightless tap reads a pixel already read
+    }
+  }
+  return c;
+}
+
+// One row across the clipped columns, from a row of blue, green and red values `v` (bytes, or
+// sums of them down) to device colours: each channel the weighted sum of its taps (or the value
+// itself for one tap), rounded and shifted right by `escala`. `T` is the number of taps, 0 for
+// any.
+template <int T, class V>
+void filtrarAcross(const Columnas& c, const V* v, int escala, QRgb* d) {
+  const int tomas = T > 0 ? T : c.tomas;
+  const uint32_t medio = (1u << escala) >> 1;
+  const int32_t* o = c.desplaz.data();
+  const uint32_t* w = c.peso.data();
+  for (size_t j = 0; j < c.n; ++j, o += tomas, w += tomas) {
+    uint32_t r, g, b;
+    if constexpr (T == 1) {
+      b = v[o[0]];
+      g = v[o[0] + 1];
+      r = v[o[0] + 2];
+    } else {
+      r = g = b = 0;
+      for (int t = 0; t < tomas; ++t) {
+        b += w[t] * v[o[t]];
+        g += w[t] * v[o[t] + 1];
+        r += w[t] * v[o[t] + 2];
+      }
+    }
+    d[j] = 0xFF000000u | (((r + medio) >> escala) << 16) | (((g + medio) >> escala) << 8) |
+           ((b + medio) >> escala);
+  }
+}
+
+template <class V>
+void filtrarAcross(const Columnas& c, const V* v, int escala, QRgb* d) {
+  switch (c.tomas) {
+    case 1:
+      return filtrarAcross<1>(c, v, escala, d);
+    case 2:
+      return filtrarAcross<2>(c, v, escala, d);
+    case 3:
+      return filtrarAcross<3>(c, v, escala, d);
+    case 4:
+      return filtrarAcross<4>(c, v, escala, d);
+    default:
+      return filtrarAcross<0>(c, v, escala, d);
+  }
+}
+
+// The used columns of a bitmap row as blue, green and red bytes: 24-bit rows in place, others
+// through the colour table into a buffer.
+class FilasBgr {
+ public:
+  FilasBgr(const Mapabits& m, int menor, int mayor) : m_(m), menor_(menor), mayor_(mayor) {
+    if (m.bits != 24) {
+      colores_.resize(size_t(mayor - menor + 1));
+      bgr_.resize(colores_.size() * 3);
+    }
+  }
+  size_t bytes() const { return size_t(mayor_ - menor_ + 1) * 3; }
+
+  const uint8_t* fila(int y) {
+    if (m_.bits == 24) return m_.fila(y) + size_t(menor_) * 3;
+    m_.colorearFila(y, menor_, mayor_ + 1, colores_.data());
+    uint8_t* p = bgr_.data();
+    for (const QRgb c : colores_) {
+      *p++ = uint8_t(qBlue(c));
+      *p++ = uint8_t(qGreen(c));
+      *p++ = uint8_t(qRed(c));
+    }
+    return bgr_.data();
+  }
+
+ private:
+  const Mapabits& m_;
+  int menor_, mayor_;
+  std::vector<QRgb> colores_;
+  std::vector<uint8_t> bgr_;
+};
+
+// Adds the bytes of a bitmap row, weighted, to the sums down (or starts them).
+void sumarAbajo(const uint8_t* fila, uint32_t peso, bool primera, uint32_t* suma, size_t n) {
+  // Both factors fit 16 bits, which lets the multiplication widen instead of work in 32 bits.
+  const auto w = static_cast<uint16_t>(peso);
+  if (primera) {
+    for (size_t k = 0; k < n; ++k) suma[k] = uint32_t(w * uint16_t(fila[k]));
+  } else {
+    for (size_t k = 0; k < n; ++k) suma[k] += uint32_t(w * uint16_t(fila[k]));
+  }
 }
 
 // The source's row of device colours combined into the destination row.
@@ -176,28 +273,30 @@ void estirarMapabits(const Mapabits& m, const Estirado& e, QImage& imagen, const
                              hastaY, e.promediar);
   const size_t ancho = size_t(hastaX - desdeX);
 
-  // Each resampled row is used at once; kept, it serves the next device rows that take it too
-  // (all of them when enlarging, the one that shares a bitmap row at its edge when shrinking).
-  std::vector<FilaEstirada> cache(2);
-  for (FilaEstirada& f : cache) f.canales.resize(ancho * 3);
-  std::vector<QRgb> colores(size_t(ex.fuenteMayor - ex.fuenteMenor + 1));
-  std::vector<uint32_t> suma(ancho * 3);
+  // Down first, straight from the stored bytes, then across: shrinking down, every device row
+  // reads its few bitmap rows once and the filter across runs once per device row.
+  const Columnas columnas = igualarTomas(ex);
+  FilasBgr filas(m, ex.fuenteMenor, ex.fuenteMayor);
+  const int escalaX = columnas.tomas == 1 ? 0 : 12;
+  std::vector<uint32_t> suma(filas.bytes());
   std::vector<QRgb> fuente(ancho);
+  int anterior = -1;  // the bitmap row that `fuente` holds, where a device row takes one alone
 
   for (int i = ey.primero; i < ey.fin; ++i) {
     const size_t fila = size_t(i - ey.primero);
-    std::fill(suma.begin(), suma.end(), 0);
-    for (uint32_t t = ey.inicio[fila]; t < ey.inicio[fila + 1]; ++t) {
-      const int y = ey.fuente[t];
-      FilaEstirada& h = cache[size_t(y) % cache.size()];
-      if (h.fuente != y) estirarFila(m, y, ex, colores, h);
-      const uint32_t w = ey.peso[t];
-      for (size_t k = 0; k < ancho * 3; ++k) suma[k] += w * h.canales[k];
-    }
-    for (size_t j = 0; j < ancho; ++j) {
-      constexpr uint32_t medio = 1u << 23;
-      fuente[j] = qRgb((suma[3 * j] + medio) >> 24, (suma[3 * j + 1] + medio) >> 24,
-                       (suma[3 * j + 2] + medio) >> 24);
+    const uint32_t t0 = ey.inicio[fila], t1 = ey.inicio[fila + 1];
+    if (t1 - t0 == 1) {
+      // It weighs kUno: the device row is the bitmap row across.
+      const int y = ey.fuente[t0];
+      if (y != anterior) filtrarAcross(columnas, filas.fila(y), escalaX, fuente.data());
+      anterior = y;
+    } else {
+      if (t0 == t1) std::fill(suma.begin(), suma.end(), 0);
+      for (uint32_t t = t0; t < t1; ++t) {
+        sumarAbajo(filas.fila(ey.fuente[t]), ey.peso[t], t == t0, suma.data(), suma.size());
+      }
+      filtrarAcross(columnas, suma.data(), escalaX + 12, fuente.data());
+      anterior = -1;
     }
     auto* destino = reinterpret_cast<QRgb*>(imagen.scanLine(i)) + desdeX;
     combinar(e.operacion, fuente.data(), destino, ancho);
