@@ -3,6 +3,7 @@
 #include "mapabits.h"
 
 #include <algorithm>
+#include <array>
 
 namespace quim {
 
@@ -21,23 +22,43 @@ DecodificacionMapabits fallo(std::string motivo) {
   return DecodificacionMapabits{std::nullopt, std::move(motivo)};
 }
 
+// The largest of f(b) over the bytes b of [p, p + n), in blocks of a fixed length, which the
+// compiler turns into vector instructions: the check runs on every paint.
+template <class F>
+uint8_t mayorDeBytes(const uint8_t* p, size_t n, F f) {
+  constexpr size_t kBloque = 16;
+  std::array<uint8_t, kBloque> mayores{};
+  size_t i = 0;
+  for (; i + kBloque <= n; i += kBloque) {
+    for (size_t b = 0; b < kBloque; ++b) mayores[b] = std::max(mayores[b], f(p[i + b]));
+  }
+  uint8_t mayor = 0;
+  for (; i < n; ++i) mayor = std::max(mayor, f(p[i]));
+  for (const uint8_t v : mayores) mayor = std::max(mayor, v);
+  return mayor;
+}
+
 // The largest colour index in the pixels of the rows (padding bits excluded).
 uint32_t indiceMayor(const Mapabits& m) {
   uint32_t mayor = 0;
+  const auto ancho = size_t(m.ancho);
   for (int y = 0; y < m.alto; ++y) {
     const uint8_t* f = m.fila(y);
     switch (m.bits) {
-      case 1:
-        for (int x = 0; x < m.ancho; ++x) mayor |= (f[x >> 3] >> (7 - (x & 7))) & 1;
+      case 1: {
+        // Whole bytes, then the pixels of the last one.
+        mayor |= mayorDeBytes(f, ancho / 8, [](uint8_t b) { return uint8_t(b != 0); });
+        if (ancho % 8 != 0) mayor |= (f[ancho / 8] >> (8 - ancho % 8)) != 0;
         break;
-      case 4:
-        for (int x = 0; x < m.ancho; ++x) {
-          const uint32_t i = (x & 1) ? (f[x >> 1] & 0x0F) : (f[x >> 1] >> 4);
-          mayor = std::max(mayor, i);
-        }
+      }
+      case 4: {
+        auto nibbles = [](uint8_t b) { return std::max<uint8_t>(b >> 4, b & 0x0F); };
+        mayor = std::max<uint32_t>(mayor, mayorDeBytes(f, ancho / 2, nibbles));
+        if (ancho % 2 != 0) mayor = std::max<uint32_t>(mayor, f[ancho / 2] >> 4);
         break;
+      }
       case 8:
-        for (int x = 0; x < m.ancho; ++x) mayor = std::max<uint32_t>(mayor, f[x]);
+        mayor = std::max<uint32_t>(mayor, mayorDeBytes(f, ancho, [](uint8_t b) { return b; }));
         break;
     }
   }

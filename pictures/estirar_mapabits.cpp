@@ -3,6 +3,7 @@
 // in integers: the sums down, then the filter across.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "constantes.h"
@@ -178,26 +179,41 @@ void filtrarAcross(const Columnas& c, const V* v, int escala, QRgb* d) {
   }
 }
 
-// The used columns of a bitmap row as blue, green and red bytes: 24-bit rows in place, others
-// through the colour table into a buffer.
+// The used columns [menor, mayor] of a bitmap row as blue, green and red bytes: 24-bit rows in
+// place, others through the colour table into a buffer, by a loop for each depth.
 class FilasBgr {
  public:
   FilasBgr(const Mapabits& m, int menor, int mayor) : m_(m), menor_(menor), mayor_(mayor) {
-    if (m.bits != 24) {
-      colores_.resize(size_t(mayor - menor + 1));
-      bgr_.resize(colores_.size() * 3);
+    if (m.bits == 24) return;
+    // Four bytes a colour, so that each is copied whole; the fourth is overwritten by the next.
+    for (size_t i = 0; i < m.tabla.size(); ++i) {
+      tabla_[4 * i] = uint8_t(qBlue(m.tabla[i]));
+      tabla_[4 * i + 1] = uint8_t(qGreen(m.tabla[i]));
+      tabla_[4 * i + 2] = uint8_t(qRed(m.tabla[i]));
     }
+    bgr_.resize(bytes() + 1);
   }
   size_t bytes() const { return size_t(mayor_ - menor_ + 1) * 3; }
 
   const uint8_t* fila(int y) {
-    if (m_.bits == 24) return m_.fila(y) + size_t(menor_) * 3;
-    m_.colorearFila(y, menor_, mayor_ + 1, colores_.data());
+    const uint8_t* f = m_.fila(y);
+    if (m_.bits == 24) return f + size_t(menor_) * 3;
     uint8_t* p = bgr_.data();
-    for (const QRgb c : colores_) {
-      *p++ = uint8_t(qBlue(c));
-      *p++ = uint8_t(qGreen(c));
-      *p++ = uint8_t(qRed(c));
+    auto poner = [&](uint32_t i) {
+      std::memcpy(p, &tabla_[4 * i], 4);
+      p += 3;
+    };
+    switch (m_.bits) {
+      case 1:
+        for (int x = menor_; x <= mayor_; ++x) poner((f[x >> 3] >> (7 - (x & 7))) & 1);
+        break;
+      case 4:
+        for (int x = menor_; x <= mayor_; ++x)
+          poner((x & 1) ? (f[x >> 1] & 0x0F) : (f[x >> 1] >> 4));
+        break;
+      case 8:
+        for (int x = menor_; x <= mayor_; ++x) poner(f[x]);
+        break;
     }
     return bgr_.data();
   }
@@ -205,18 +221,29 @@ class FilasBgr {
  private:
   const Mapabits& m_;
   int menor_, mayor_;
-  std::vector<QRgb> colores_;
+  std::array<uint8_t, 256 * 4> tabla_{};
   std::vector<uint8_t> bgr_;
 };
 
-// Adds the bytes of a bitmap row, weighted, to the sums down (or starts them).
-void sumarAbajo(const uint8_t* fila, uint32_t peso, bool primera, uint32_t* suma, size_t n) {
-  // Both factors fit 16 bits, which lets the multiplication widen instead of work in 32 bits.
-  const auto w = static_cast<uint16_t>(peso);
-  if (primera) {
-    for (size_t k = 0; k < n; ++k) suma[k] = uint32_t(w * uint16_t(fila[k]));
-  } else {
-    for (size_t k = 0; k < n; ++k) suma[k] += uint32_t(w * uint16_t(fila[k]));
+// Adds the bytes of a bitmap row, weighted, to the sums down (or starts them). In blocks of a
+// fixed length, which the compiler turns into vector instructions; both factors fit 16 bits,
+// which lets the multiplication widen instead of work in 32 bits.
+template <bool primera>
+void sumarAbajo(const uint8_t* __restrict fila, uint16_t peso, uint32_t* __restrict suma,
+                size_t n) {
+  constexpr size_t kBloque = 16;
+  const size_t enBloques = n / kBloque * kBloque;
+  for (size_t k = 0; k < enBloques; k += kBloque) {
+    const uint8_t* __restrict f = fila + k;
+    uint32_t* __restrict s = suma + k;
+    for (size_t b = 0; b < kBloque; ++b) {
+      const auto v = uint32_t(peso * uint16_t(f[b]));
+      s[b] = primera ? v : s[b] + v;
+    }
+  }
+  for (size_t k = enBloques; k < n; ++k) {
+    const auto v = uint32_t(peso * uint16_t(fila[k]));
+    suma[k] = primera ? v : suma[k] + v;
   }
 }
 
@@ -293,7 +320,12 @@ void estirarMapabits(const Mapabits& m, const Estirado& e, QImage& imagen, const
     } else {
       if (t0 == t1) std::fill(suma.begin(), suma.end(), 0);
       for (uint32_t t = t0; t < t1; ++t) {
-        sumarAbajo(filas.fila(ey.fuente[t]), ey.peso[t], t == t0, suma.data(), suma.size());
+        const uint8_t* f = filas.fila(ey.fuente[t]);
+        if (t == t0) {
+          sumarAbajo<true>(f, uint16_t(ey.peso[t]), suma.data(), suma.size());
+        } else {
+          sumarAbajo<false>(f, uint16_t(ey.peso[t]), suma.data(), suma.size());
+        }
       }
       filtrarAcross(columnas, suma.data(), escalaX + 12, fuente.data());
       anterior = -1;
