@@ -191,14 +191,17 @@ class FilasBgr {
       tabla_[4 * i + 1] = uint8_t(qGreen(m.tabla[i]));
       tabla_[4 * i + 2] = uint8_t(qRed(m.tabla[i]));
     }
-    bgr_.resize(bytes() + 1);
+    for (auto& b : bgr_) b.resize(bytes() + 1);
   }
   size_t bytes() const { return size_t(mayor_ - menor_ + 1) * 3; }
 
   const uint8_t* fila(int y) {
     const uint8_t* f = m_.fila(y);
     if (m_.bits == 24) return f + size_t(menor_) * 3;
-    uint8_t* p = bgr_.data();
+    // Two buffers in turn: the sums down take two rows at once.
+    otro_ = !otro_;
+    uint8_t* const inicio = bgr_[otro_].data();
+    uint8_t* p = inicio;
     auto poner = [&](uint32_t i) {
       std::memcpy(p, &tabla_[4 * i], 4);
       p += 3;
@@ -215,34 +218,40 @@ class FilasBgr {
         for (int x = menor_; x <= mayor_; ++x) poner(f[x]);
         break;
     }
-    return bgr_.data();
+    return inicio;
   }
 
  private:
   const Mapabits& m_;
   int menor_, mayor_;
   std::array<uint8_t, 256 * 4> tabla_{};
-  std::vector<uint8_t> bgr_;
+  std::vector<uint8_t> bgr_[2];
+  bool otro_ = false;
 };
 
-// Adds the bytes of a bitmap row, weighted, to the sums down (or starts them). In blocks of a
-// fixed length, which the compiler turns into vector instructions; both factors fit 16 bits,
-// which lets the multiplication widen instead of work in 32 bits.
-template <bool primera>
-void sumarAbajo(const uint8_t* __restrict fila, uint16_t peso, uint32_t* __restrict suma,
-                size_t n) {
+// Adds the bytes of one or two bitmap rows, weighted, to the sums down (or starts them), so
+// that the sums are read and written once for two rows. In blocks of a fixed length, which the
+// compiler turns into vector instructions; both factors of each product fit 16 bits, which lets
+// the multiplication widen instead of work in 32 bits.
+template <bool primera, bool dos>
+void sumarAbajo(const uint8_t* __restrict f0, uint16_t w0, const uint8_t* __restrict f1,
+                uint16_t w1, uint32_t* __restrict suma, size_t n) {
   constexpr size_t kBloque = 16;
   const size_t enBloques = n / kBloque * kBloque;
-  for (size_t k = 0; k < enBloques; k += kBloque) {
-    const uint8_t* __restrict f = fila + k;
+  size_t k = 0;
+  for (; k < enBloques; k += kBloque) {
+    const uint8_t* __restrict a = f0 + k;
+    const uint8_t* __restrict b = f1 + k;
     uint32_t* __restrict s = suma + k;
-    for (size_t b = 0; b < kBloque; ++b) {
-      const auto v = uint32_t(peso * uint16_t(f[b]));
-      s[b] = primera ? v : s[b] + v;
+    for (size_t i = 0; i < kBloque; ++i) {
+      uint32_t v = uint32_t(w0 * uint16_t(a[i]));
+      if constexpr (dos) v += uint32_t(w1 * uint16_t(b[i]));
+      s[i] = primera ? v : s[i] + v;
     }
   }
-  for (size_t k = enBloques; k < n; ++k) {
-    const auto v = uint32_t(peso * uint16_t(fila[k]));
+  for (; k < n; ++k) {
+    uint32_t v = uint32_t(w0 * uint16_t(f0[k]));
+    if constexpr (dos) v += uint32_t(w1 * uint16_t(f1[k]));
     suma[k] = primera ? v : suma[k] + v;
   }
 }
@@ -319,12 +328,21 @@ void estirarMapabits(const Mapabits& m, const Estirado& e, QImage& imagen, const
       anterior = y;
     } else {
       if (t0 == t1) std::fill(suma.begin(), suma.end(), 0);
-      for (uint32_t t = t0; t < t1; ++t) {
-        const uint8_t* f = filas.fila(ey.fuente[t]);
-        if (t == t0) {
-          sumarAbajo<true>(f, uint16_t(ey.peso[t]), suma.data(), suma.size());
+      for (uint32_t t = t0; t < t1; t += 2) {
+        const uint8_t* f0 = filas.fila(ey.fuente[t]);
+        const auto w0 = uint16_t(ey.peso[t]);
+        if (t + 1 < t1) {
+          const uint8_t* f1 = filas.fila(ey.fuente[t + 1]);
+          const auto w1 = uint16_t(ey.peso[t + 1]);
+          if (t == t0) {
+            sumarAbajo<true, true>(f0, w0, f1, w1, suma.data(), suma.size());
+          } else {
+            sumarAbajo<false, true>(f0, w0, f1, w1, suma.data(), suma.size());
+          }
+        } else if (t == t0) {
+          sumarAbajo<true, false>(f0, w0, f0, 0, suma.data(), suma.size());
         } else {
-          sumarAbajo<false>(f, uint16_t(ey.peso[t]), suma.data(), suma.size());
+          sumarAbajo<false, false>(f0, w0, f0, 0, suma.data(), suma.size());
         }
       }
       filtrarAcross(columnas, suma.data(), escalaX + 12, fuente.data());
