@@ -344,6 +344,35 @@ class TestLibro : public QObject {
     QCOMPARE(alfas, 6);
   }
 
+  void recuentosFijos_data() {
+    // Record counts the book's form fixes for some figures; `puntos` counts only records of
+    // that many points (polylines), -1 counts them all.
+    QTest::addColumn<QString>("archivo");
+    QTest::addColumn<int>("funcion");
+    QTest::addColumn<int>("puntos");
+    QTest::addColumn<int>("cuenta");
+    const QString p6 = "lamu006-Picture1.wmf";
+    QTest::newRow("pajaro: discos") << p6 << int(F::META_ELLIPSE) << -1 << 20;
+    QTest::newRow("pajaro: barras") << p6 << int(F::META_PATBLT) << -1 << 4;
+    QTest::newRow("pajaro: recortes") << p6 << int(F::META_POLYGON) << -1 << 8;
+    QTest::newRow("64: trazos") << "lamu064-Picture1.wmf" << int(F::META_POLYLINE) << 2 << 52;
+    QTest::newRow("64: caras") << "lamu064-Picture1.wmf" << int(F::META_POLYGON) << -1 << 36;
+    QTest::newRow("75: bloques") << "lamu075-Picture1.wmf" << int(F::META_POLYGON) << -1 << 62;
+    QTest::newRow("104: flecha") << "lamu104-Picture1.wmf" << int(F::META_POLYLINE) << 49 << 1;
+  }
+
+  void recuentosFijos() {
+    QFETCH(QString, archivo);
+    QFETCH(int, funcion);
+    QFETCH(int, puntos);
+    QFETCH(int, cuenta);
+    auto m = cargar(archivo.toStdString());
+    int n = 0;
+    for (const Registro* r : deTipo(*m, static_cast<F>(funcion)))
+      n += puntos < 0 || r->u16(0) == puntos;
+    QCOMPARE(n, cuenta);
+  }
+
   void mapasDeBits() {
     // Over the whole set: a picture over 1 MB whose bitmap record is longer than 65,535 words,
     // bitmaps of the four depths, and both ways of drawing one: copied, and as a masked pair.
