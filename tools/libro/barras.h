@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QPointF>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -16,6 +17,16 @@ struct Faceta {
   std::vector<QPointF> puntos;
   QColor color;
 };
+
+// The three faces of the unit cube at (x, y, z) that a view from above shows, through a
+// projection: the one facing +z, the one facing +x and the one facing +y.
+template <class Proyeccion>
+inline std::array<std::vector<QPointF>, 3> carasCubo(const Proyeccion& pr, double x, double y,
+                                                     double z) {
+  return {{{pr(x, y, z + 1), pr(x + 1, y, z + 1), pr(x + 1, y + 1, z + 1), pr(x, y + 1, z + 1)},
+           {pr(x + 1, y, z), pr(x + 1, y + 1, z), pr(x + 1, y + 1, z + 1), pr(x + 1, y, z + 1)},
+           {pr(x, y + 1, z), pr(x + 1, y + 1, z), pr(x + 1, y + 1, z + 1), pr(x, y + 1, z + 1)}}};
+}
 
 inline std::vector<Faceta> barrasImposibles(int n, QPointF c, double R, double ancho,
                                             const std::vector<QColor>& tonos) {
@@ -89,19 +100,11 @@ inline std::vector<Faceta> triangoloPenrose(QPointF origen, double lado, int cub
   };
   std::vector<Faceta> f;
   for (const Cubo& c : v) {
-    const double x = c.x, y = c.y, z = c.z;
-    if (!hay(c.x, c.y, c.z + 1))
-      f.push_back(
-          {{pr(x, y, z + 1), pr(x + 1, y, z + 1), pr(x + 1, y + 1, z + 1), pr(x, y + 1, z + 1)},
-           tonos[0]});
-    if (!hay(c.x + 1, c.y, c.z))
-      f.push_back(
-          {{pr(x + 1, y, z), pr(x + 1, y + 1, z), pr(x + 1, y + 1, z + 1), pr(x + 1, y, z + 1)},
-           tonos[1]});
-    if (!hay(c.x, c.y + 1, c.z))
-      f.push_back(
-          {{pr(x, y + 1, z), pr(x + 1, y + 1, z), pr(x + 1, y + 1, z + 1), pr(x, y + 1, z + 1)},
-           tonos[2]});
+    const auto caras = carasCubo(pr, c.x, c.y, c.z);
+    // A face against a neighbouring cube is hidden.
+    if (!hay(c.x, c.y, c.z + 1)) f.push_back({caras[0], tonos[0]});
+    if (!hay(c.x + 1, c.y, c.z)) f.push_back({caras[1], tonos[1]});
+    if (!hay(c.x, c.y + 1, c.z)) f.push_back({caras[2], tonos[2]});
   }
   return f;
 }

@@ -71,16 +71,11 @@ inline QImage cubosParalelos(const std::vector<std::array<int, 3>>& cubos, QSize
   };
   const QColor t[3] = {QColor(250, 240, 200), QColor(230, 120, 60), QColor(120, 60, 40)};
   for (const auto& c : cubos) {
-    const double x = c[0], y = c[1], z = c[2];
-    q.setBrush(t[0]);
-    q.drawPolygon(QPolygonF(
-        {pr(x, y, z + 1), pr(x + 1, y, z + 1), pr(x + 1, y + 1, z + 1), pr(x, y + 1, z + 1)}));
-    q.setBrush(t[1]);
-    q.drawPolygon(QPolygonF(
-        {pr(x + 1, y, z), pr(x + 1, y + 1, z), pr(x + 1, y + 1, z + 1), pr(x + 1, y, z + 1)}));
-    q.setBrush(t[2]);
-    q.drawPolygon(QPolygonF(
-        {pr(x, y + 1, z), pr(x + 1, y + 1, z), pr(x + 1, y + 1, z + 1), pr(x, y + 1, z + 1)}));
+    const auto caras = carasCubo(pr, c[0], c[1], c[2]);
+    for (int k = 0; k < 3; ++k) {
+      q.setBrush(t[k]);
+      q.drawPolygon(QPolygonF(QList<QPointF>(caras[k].begin(), caras[k].end())));
+    }
   }
   return img;
 }

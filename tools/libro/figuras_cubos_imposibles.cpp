@@ -151,16 +151,11 @@ void cubos42(Diapositiva& d) {
   const QColor tonos[3] = {QColor(255, 230, 0), QColor(230, 60, 40), QColor(40, 90, 200)};
   q.setPen(QPen(Qt::black, 1));
   for (const Cubo& c : v) {
-    const double x = c.x, y = c.y, z = c.z;
-    q.setBrush(tonos[0]);
-    q.drawPolygon(QPolygonF(
-        {pr(x, y, z + 1), pr(x + 1, y, z + 1), pr(x + 1, y + 1, z + 1), pr(x, y + 1, z + 1)}));
-    q.setBrush(tonos[1]);
-    q.drawPolygon(QPolygonF(
-        {pr(x + 1, y, z), pr(x + 1, y + 1, z), pr(x + 1, y + 1, z + 1), pr(x + 1, y, z + 1)}));
-    q.setBrush(tonos[2]);
-    q.drawPolygon(QPolygonF(
-        {pr(x, y + 1, z), pr(x + 1, y + 1, z), pr(x + 1, y + 1, z + 1), pr(x, y + 1, z + 1)}));
+    const auto caras = carasCubo(pr, c.x, c.y, c.z);
+    for (int k = 0; k < 3; ++k) {
+      q.setBrush(tonos[k]);
+      q.drawPolygon(QPolygonF(QList<QPointF>(caras[k].begin(), caras[k].end())));
+    }
   }
   q.end();
   d.mascara(img, C(1300, 1560, 3200, 2500), 4);
