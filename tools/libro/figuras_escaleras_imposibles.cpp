@@ -16,6 +16,25 @@ namespace quim::libro {
 
 namespace {
 
+// The footprints, in climbing order and in step units, of a stair round a court: a corner
+// landing, a flight of a steps east, a landing, b south, a landing, c west, a landing, dd north;
+// W is the stair's width.
+std::vector<QRectF> plantaEscalera(int a, int b, int c, int dd, double W) {
+  std::vector<QRectF> planta;
+  auto paso = [&](double x0, double y0, double x1, double y1) {
+    planta.push_back(QRectF(QPointF(x0, y0), QPointF(x1, y1)));
+  };
+  paso(-W, 0, 0, W);
+  for (int i = 0; i < a; ++i) paso(i, 0, i + 1, W);
+  paso(a, 0, a + W, W);
+  for (int j = 0; j < b; ++j) paso(a, W + j, a + W, W + j + 1);
+  paso(a, W + b, a + W, 2 * W + b);
+  for (int i = 0; i < c; ++i) paso(a - 1 - i, W + b, a - i, 2 * W + b);
+  paso(a - c - W, W + b, a - c, 2 * W + b);
+  for (int j = 0; j < dd; ++j) paso(a - c - W, W + b - 1 - j, a - c, W + b - j);
+  return planta;
+}
+
 // An endless stair as an engraving: a ring of steps round a square court.
 QImage escaleraSinFin(int w, int h) {
   QImage img = lienzo(w, h);
@@ -65,17 +84,9 @@ void penrose52(Diapositiva& d) {
     int n;          // order of climbing
   };
   std::vector<Escalon> v;
-  auto paso = [&](double x0, double y0, double x1, double y1) {
-    v.push_back({QRectF(QPointF(x0, y0), QPointF(x1, y1)), static_cast<int>(v.size())});
-  };
-  paso(-W, 0, 0, 0 + W);
-  for (int i = 0; i < a; ++i) paso(i, 0, i + 1, W);
-  paso(a, 0, a + W, W);
-  for (int j = 0; j < b; ++j) paso(a, W + j, a + W, W + j + 1);
-  paso(a, W + b, a + W, 2 * W + b);
-  for (int i = 0; i < c; ++i) paso(a - 1 - i, W + b, a - i, 2 * W + b);
-  paso(a - c - W, W + b, a - c, 2 * W + b);
-  for (int j = 0; j < dd; ++j) paso(a - c - W, W + b - 1 - j, a - c, W + b - j);
+  for (const QRectF& planta : plantaEscalera(a, b, c, dd, W)) {
+    v.push_back({planta, static_cast<int>(v.size())});
+  }
   const int N = static_cast<int>(v.size());
   const double lado = 21, cx = 0.866 * lado, cy = 0.5 * lado;
   const double h = 2.0 * k * cy / N;  // each step's rise, so that the loop closes on paper
@@ -355,18 +366,7 @@ void escalera75(Diapositiva& d) {
   // along that direction the last column stands exactly on the first one's spot.
   constexpr int a = 4, b = 4, c = 1, dd = 1, k = a - c;
   constexpr double W = 1.6;
-  std::vector<QRectF> planta;
-  auto paso = [&](double x0, double y0, double x1, double y1) {
-    planta.push_back(QRectF(QPointF(x0, y0), QPointF(x1, y1)));
-  };
-  paso(-W, 0, 0, W);
-  for (int i = 0; i < a; ++i) paso(i, 0, i + 1, W);
-  paso(a, 0, a + W, W);
-  for (int j = 0; j < b; ++j) paso(a, W + j, a + W, W + j + 1);
-  paso(a, W + b, a + W, 2 * W + b);
-  for (int i = 0; i < c; ++i) paso(a - 1 - i, W + b, a - i, 2 * W + b);
-  paso(a - c - W, W + b, a - c, 2 * W + b);
-  for (int j = 0; j < dd; ++j) paso(a - c - W, W + b - 1 - j, a - c, W + b - j);
+  const std::vector<QRectF> planta = plantaEscalera(a, b, c, dd, W);
   const int N = static_cast<int>(planta.size());
   const double alto = double(k) / N;  // each column's rise, in step depths
   auto cima = [&](int n) { return 0.6 + (n + 1) * alto; };
