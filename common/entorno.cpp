@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPixmap>
 #include <cstdio>
@@ -131,7 +132,15 @@ ventana* Entorno::abierta(const QString& nombre) const {
 }
 
 QString Entorno::rutaRecurso(const QString& archivo) const {
-  return QDir(directorioRecursos).filePath(archivo);
+  if (!directorioRecursos.isEmpty()) return QDir(directorioRecursos).filePath(archivo);
+  for (const QString& lugar : lugaresRecursos)
+    if (QFileInfo(lugar).isDir()) return QDir(lugar).filePath(archivo);
+  QStringList lugares;
+  for (const QString& lugar : lugaresRecursos) lugares << QDir::toNativeSeparators(lugar);
+  throw ErrorVentana{kErrorCarpetaFalta,
+                     QStringLiteral("No se encuentra la carpeta de las imágenes del libro. "
+                                    "Se ha buscado en:\n%1")
+                         .arg(lugares.join(QLatin1Char('\n')))};
 }
 
 const QIcon& Entorno::iconoventana() {
