@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "imagenico.h"
+#include "reparto.h"
 #include "ventana.h"
 
 namespace quim {
@@ -46,6 +47,10 @@ void Entorno::anotar(const QString& operacion, const QString& nombre) {
 
 void Entorno::Show(const QString& nombre) {
   if (terminado_) return;
+  if (!reparto_ && QCoreApplication::instance()) {
+    reparto_ = new Reparto(*this, QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(reparto_);
+  }
   ObjetoVentana& o = objeto(nombre);
   if (!o.abierta) {
     auto v = std::make_unique<ventana>(o.fabrica(o), *this);

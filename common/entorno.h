@@ -5,6 +5,7 @@
 
 #include <QCursor>
 #include <QIcon>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <any>
@@ -115,6 +116,7 @@ class Entorno {
   int profundidad_ = 0;
   std::optional<QIcon> icono_;
   std::optional<QCursor> cursor_;
+  QPointer<QObject> reparto_;  // hands late clicks to the window in front
 };
 
 // The operations as handlers write them.

@@ -1,8 +1,8 @@
 // Bursts of clicks as a window manager delivers them to a quick reader: some land on the page in
 // front, some on the backdrop in the moment between one page and the next (the manager then
-// activates the backdrop), and some reach a page that has just been unloaded. Afterwards exactly
-// one page or the index is open, in front and active, and it is where the clicks that reached a
-// page lead; the backdrop asks to stay beneath every other window.
+// activates the backdrop), and some reach a page that has just been unloaded. Each is handled
+// where it lands when its turn comes, so every click leads one step on; afterwards exactly one
+// page or the index is open, in front and active, and the backdrop asks to stay beneath.
 #include <QtTest>
 
 #include "indice.h"
@@ -83,21 +83,27 @@ class TestVentanasRafaga : public QObject {
     int navegaciones = 0;
     for (int i = 0; i < clics; ++i) {
       ventana* delante = entorno().abierta(entorno().abiertas().last());
-      if (destinoDe(i, conHueco) == Destino::Fondo) {
+      const Destino destino = destinoDe(i, conHueco);
+      if (destino == Destino::Fondo) {
         fondo->activateWindow();  // the window manager activates what was clicked
         arnes::clicEn(fondo, x, y);
       } else {
         arnes::clicEn(delante, x, y);
+      }
+      navegaciones += siguiente(esperada, inicio) != esperada;
+      esperada = siguiente(esperada, inicio);
+      // One more click that was on its way to the window when the click before unloaded it; it
+      // comes when the window in front has taken the same place.
+      if (destino == Destino::Descargada && delante->descargada()) {
+        QCoreApplication::processEvents();
+        arnes::clicEn(delante, x, y);
         navegaciones += siguiente(esperada, inicio) != esperada;
         esperada = siguiente(esperada, inicio);
-        // A second click that was on its way to the window when the click before unloaded it.
-        if (destinoDe(i, conHueco) == Destino::Descargada && delante->descargada())
-          arnes::clicEn(delante, x, y);
       }
       QTest::qWait(intervalo);
     }
 
-    // Each click that reached the window in front made one navigation, and no other click made any.
+    // Every click made one navigation where the window in front had a button under it.
     QCOMPARE(arnes::pasos().filter(QStringLiteral("Show")).size(), navegaciones);
     QCOMPARE(entorno().abiertas(), QStringList({"fondo", esperada}));
     ventana* final = entorno().abierta(esperada);
