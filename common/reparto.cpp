@@ -9,6 +9,14 @@
 
 namespace quim {
 
+namespace {
+// Two windows maximised on one screen cover the same place, also before the window manager has
+// told a window just shown where it stands.
+bool maximizada(const QWidget* w) {
+  return (w->windowState() & Qt::WindowMaximized) && !(w->windowState() & Qt::WindowMinimized);
+}
+}  // namespace
+
 Reparto::Reparto(Entorno& entorno, QObject* padre) : QObject(padre), entorno_(entorno) {}
 
 bool Reparto::eventFilter(QObject* objeto, QEvent* e) {
@@ -24,8 +32,10 @@ bool Reparto::eventFilter(QObject* objeto, QEvent* e) {
   const QStringList abiertas = entorno_.abiertas();
   ventana* delante = abiertas.isEmpty() ? nullptr : entorno_.abierta(abiertas.last());
   if (v == delante || (!v->descargada() && !v->disposicion().detras)) return false;
-  const bool mismoSitio = delante && delante->isVisible() && !delante->descargada() &&
-                          delante->geometry() == v->geometry();
+  const bool mismoSitio =
+      delante && delante->isVisible() && !delante->descargada() &&
+      (delante->geometry() == v->geometry() ||
+       (maximizada(delante) && maximizada(v) && delante->screen() == v->screen()));
   if (!mismoSitio) return v->descargada();
 
   auto* m = static_cast<QMouseEvent*>(e);

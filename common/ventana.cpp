@@ -201,7 +201,9 @@ void ventana::changeEvent(QEvent* e) {
       cacheFondo_ = QImage();  // drawn on the new Base
       break;
     case QEvent::WindowStateChange:
-      ajustarBorde(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+      // Minimised, the hints stay as they were, so the window comes back maximised.
+      if (!(windowState() & Qt::WindowMinimized))
+        ajustarBorde(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
       break;
     case QEvent::ActivationChange:
       if (isActiveWindow()) cederFrente();
