@@ -16,7 +16,7 @@ namespace {
 enum class Destino { Frente, Fondo, Descargada };
 
 // Where click i of a burst lands: every third in the gap on the backdrop; the rest on the window
-// in front, every fifth of them followed at once by one more on the window that it unloaded.
+// in front, every fifth of them followed by one more on the window that it unloaded.
 Destino destinoDe(int i, bool conHueco) {
   if (!conHueco) return Destino::Frente;
   if (i % 3 == 2) return Destino::Fondo;
@@ -59,7 +59,8 @@ class TestVentanasRafaga : public QObject {
     QTest::newRow(">> 10 at 10 ms") << "lamu001" << masX << masY << 10 << 10 << true;
     QTest::newRow(">> 50 at 20 ms") << "lamu001" << masX << masY << 50 << 20 << true;
     QTest::newRow(">> 200 at once") << "lamu001" << masX << masY << 200 << 0 << true;
-    QTest::newRow(">> 30 at 100 ms, none lost") << "lamu090" << masX << masY << 30 << 100 << false;
+    QTest::newRow(">> 30 at 100 ms, all on the page")
+        << "lamu090" << masX << masY << 30 << 100 << false;
     QTest::newRow("index label 10 at 10 ms")
         << "indice" << 3600.0 + 1000 << 2040.0 + 150 << 10 << 10 << true;
   }
@@ -121,8 +122,8 @@ class TestVentanasRafaga : public QObject {
     QVERIFY(a.errores.empty());
   }
 
-  // A click on the backdrop while a page is open does nothing in the book and leaves the page
-  // active; with the backdrop alone, it stays active itself.
+  // A click on the backdrop while a page is open goes to the page, where that point is the picture:
+  // nothing happens and the page stays active. With the backdrop alone, it stays active itself.
   void backdropClickKeepsThePageActive() {
     entorno().despachar([] {
       Show(QStringLiteral("fondo"));
