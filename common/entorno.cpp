@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QTimer>
 #include <cstdio>
 
 #include "imagenico.h"
@@ -16,6 +17,10 @@ namespace quim {
 namespace {
 // Thrown by End inside a handler, so that no later step of the handler runs.
 struct FinPrograma {};
+
+// How long an unloaded window's bare widget outlives it, in milliseconds: far longer than the
+// clicks that were on their way to it take to arrive, even on a busy machine.
+constexpr int kDespedida = 2000;
 }  // namespace
 
 Entorno& Entorno::instancia() {
@@ -67,10 +72,13 @@ void Entorno::descargar(ObjetoVentana& o) {
   ventana* v = o.abierta;
   o.abierta = nullptr;
   frente_.removeAll(o.nombre);
-  // The window is gone from the screen and from the book at once; the widget itself is freed when
-  // the event that may be running inside it has returned.
+  // The window is gone from the screen and from the book at once, with its pictures and timers.
+  // The bare widget goes a moment later: clicks that the platform had already given to it are
+  // then still handed on to the window in front (Reparto), instead of being lost with it.
   v->descargar();
-  v->deleteLater();
+  despedidas_.removeAll(nullptr);
+  despedidas_.push_back(v);
+  QTimer::singleShot(kDespedida, v, &QObject::deleteLater);
 }
 
 void Entorno::Unload(const QString& nombre) {
@@ -177,6 +185,9 @@ const QCursor& Entorno::cursormano() {
 
 void Entorno::reiniciar() {
   for (auto& [nombre, o] : objetos_) descargar(*o);
+  for (const QPointer<ventana>& v : despedidas_)
+    if (v) v->deleteLater();
+  despedidas_.clear();
   objetos_.clear();
   frente_.clear();
   bitacora_.clear();

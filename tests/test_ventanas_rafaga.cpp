@@ -94,10 +94,12 @@ class TestVentanasRafaga : public QObject {
       navegaciones += siguiente(esperada, inicio) != esperada;
       esperada = siguiente(esperada, inicio);
       // One more click that was on its way to the window when the click before unloaded it; it
-      // comes when the window in front has taken the same place.
+      // arrives once the window in front has taken the same place, and finds the bare widget.
       if (destino == Destino::Descargada && delante->descargada()) {
-        QCoreApplication::processEvents();
-        arnes::clicEn(delante, x, y);
+        QPointer<ventana> dejada = delante;
+        QTest::qWait(5);
+        QVERIFY(dejada);
+        arnes::clicEn(dejada, x, y);
         navegaciones += siguiente(esperada, inicio) != esperada;
         esperada = siguiente(esperada, inicio);
       }
