@@ -119,6 +119,8 @@ class Entorno {
   std::optional<QCursor> cursor_;
   QPointer<QObject> reparto_;            // hands late clicks to the window in front
   QList<QPointer<ventana>> despedidas_;  // unloaded windows whose widgets are yet to go
+  QList<QPointer<ventana>> salientes_;   // unloaded by the running handler, still on the screen
+  void ocultarSalientes();
 };
 
 // The operations as handlers write them.

@@ -111,13 +111,17 @@ class TestVentanasRafaga : public QObject {
     QCOMPARE(entorno().abiertas(), QStringList({"fondo", esperada}));
     ventana* final = entorno().abierta(esperada);
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(final));
-    QStringList visibles;
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->isVisible()) visibles << w->objectName();
-    visibles.sort();
+    // On the screen: the backdrop and that window alone, once the window that it replaced is gone.
+    auto visibles = [] {
+      QStringList r;
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) r << w->objectName();
+      r.sort();
+      return r;
+    };
     QStringList deseadas{"fondo", esperada};
     deseadas.sort();
-    QCOMPARE(visibles, deseadas);
+    QTRY_COMPARE(visibles(), deseadas);
     if (!conHueco)
       QCOMPARE(numeroPagina(esperada),
                numeroPagina(inicio) + clics > kPaginas ? kPaginas : numeroPagina(inicio) + clics);
