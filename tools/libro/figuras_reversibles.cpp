@@ -6,6 +6,7 @@
 
 #include "barras.h"
 #include "casa.h"
+#include "curvas.h"
 #include "figuras.h"
 #include "geometria.h"
 #include "pintura.h"
@@ -14,25 +15,38 @@ namespace quim::libro {
 
 namespace {
 
-// The goblet's half width down its height: where it narrows the two faces push forward (brow,
-// nose, lips, chin), so that its edge is their profile.
+// The row of four small goblets of page 1: the first one's left edge and the step between them.
+constexpr int kCopaX = 2300, kCopaPaso = 820;
+
+// The goblet's half width down its height. Where it narrows the two faces push forward, so its
+// edge is their profile: forehead, brow, nose, lips and chin, then the throat that leaves room
+// for the stem to spread into a foot. The card is black all round, the goblet a closed white shape.
 QImage copaDeRubin() {
   const int w = 168, h = 239;
   QImage img = lienzo(w, h, Qt::black);
-  const double perfil[][2] = {{0, 70},   {22, 66},  {48, 60},  {62, 52},  {72, 56},  {86, 50},
-                              {104, 30}, {112, 36}, {122, 38}, {130, 32}, {137, 38}, {145, 33},
-                              {154, 40}, {170, 36}, {184, 28}, {196, 36}, {212, 48}, {239, 66}};
-  QPolygonF p;
-  for (const auto& q : perfil) p << QPointF(w / 2.0 - q[1], q[0]);
-  for (int i = std::size(perfil) - 1; i >= 0; --i)
-    p << QPointF(w / 2.0 + perfil[i][1], perfil[i][0]);
+  const double perfil[][2] = {
+      {8, 70},   {14, 69},  {30, 63},  {48, 55},  {62, 47},   // rim, forehead
+      {70, 40},  {76, 41},  {84, 46},                         // brow ridge, eye socket
+      {96, 38},  {108, 26}, {116, 17}, {121, 19},             // nose to its tip
+      {127, 29}, {133, 27}, {138, 23}, {142, 27},             // under the nose, upper lip
+      {146, 31}, {150, 26}, {155, 28},                        // mouth, lower lip
+      {162, 36}, {170, 31}, {178, 27}, {185, 31},             // the dip, the chin
+      {193, 40}, {203, 44}, {213, 48}, {221, 58}, {227, 66},  // throat; the stem spreads
+      {231, 70}};
+  QPolygonF izquierda, derecha;
+  for (const auto& q : perfil) {
+    izquierda << QPointF(w / 2.0 - q[1], q[0]);
+    derecha.prepend(QPointF(w / 2.0 + q[1], q[0]));
+  }
+  QPainterPath copa = curvaSuave(izquierda);
+  copa.lineTo(derecha.first());
+  copa.connectPath(curvaSuave(derecha));
+  copa.closeSubpath();
   QPainter q(&img);
-  q.setRenderHint(QPainter::Antialiasing, false);
+  q.setRenderHint(QPainter::Antialiasing, false);  // two colours: black and white alone
   q.setPen(Qt::NoPen);
   q.setBrush(Qt::white);
-  QPainterPath camino;
-  camino.addPolygon(p);
-  q.drawPath(camino);
+  q.drawPath(copa);
   return img;
 }
 
@@ -126,13 +140,13 @@ void caja(QPainter& q, QPointF o, double lado, double a, double b, double c, con
 void copas1(Diapositiva& d) {
   const QImage copa = copaDeRubin();
   d.mapaDeBits(copa, C(300, 1880, 1500, 2140), 4);
-  for (int i = 0; i < 4; ++i) d.mapaDeBits(copa, C(2600 + i * 700, 3140, 628, 747), 4);
+  for (int i = 0; i < 4; ++i) d.mapaDeBits(copa, C(kCopaX + i * kCopaPaso, 2560, 628, 747), 4);
   // Pointers: red to the middle of copies 1 and 3, blue to the edge of 2 and 4.
   d.pluma(plumaNula);
   for (int i = 0; i < 4; ++i) {
-    const int cx = 2600 + i * 700 + (i % 2 ? 40 : 314);
+    const int cx = kCopaX + i * kCopaPaso + (i % 2 ? 60 : 314);
     d.pincel({BS_SOLID, i % 2 ? colores::azul : colores::rojo});
-    d.poligono({P(cx - 60, 2960), P(cx + 60, 2960), P(cx, 3100)});
+    d.poligono({P(cx - 60, 2360), P(cx + 60, 2360), P(cx, 2500)});
   }
   // "figura" and "fondo" underlined in the fifth line.
   const std::string l = "vez: lo que tomas por ";
