@@ -17,6 +17,8 @@ namespace {
 
 // The row of four small goblets of page 1: the first one's left edge and the step between them.
 constexpr int kCopaX = 2300, kCopaPaso = 820;
+// Where page 2's figure stands.
+constexpr int kPatoX = 2000, kPatoY = 1880;
 
 // The goblet's half width down its height. Where it narrows the two faces push forward, so its
 // edge is their profile: forehead, brow, nose, lips and chin, then the throat that leaves room
@@ -85,40 +87,90 @@ QImage cuboDeNecker(int n, int pista) {
   return img;
 }
 
-// The duck-rabbit, facing right: two long lobes to the left are the duck's bill or the
-// rabbit's ears; a notch on the right is the back of the duck's head or the rabbit's mouth.
-// pato and conejo, from 0 to 1, add the cues that tip it one way.
-void patoConejo(QPainter& q, QRectF r, double pato, double conejo, QColor tinta) {
+// One lobe of the duck-rabbit: from a root inside the head, `largo` along the angle `giro`
+// (degrees, 180 points left), `raiz` wide at the head and `punta` wide at its rounded end.
+QPainterPath lobulo(QPointF raiz, double giro, double largo, double ancho, double punta,
+                    double curva) {
+  const double a = giro * kPi / 180;
+  const QPointF e(std::cos(a), -std::sin(a)), n(-e.y(), e.x());
+  auto en = [&](double t, double lado) {
+    const double w = (ancho + (punta - ancho) * t) / 2;
+    return raiz + e * (largo * t) + n * (lado * w + curva * largo * t * t);
+  };
+  QPolygonF p;
+  for (double t : {0.0, 0.35, 0.7, 0.92}) p << en(t, 1);
+  p << raiz + e * (largo + punta * 0.35) + n * (curva * largo);
+  for (double t : {0.92, 0.7, 0.35, 0.0}) p << en(t, -1);
+  return curvaSuave(p, true);
+}
+
+// The duck-rabbit: a round head whose two long lobes point left and whose notch is on the
+// right. `t` runs from 0, a duck (the lobes a closed bill), to 1, a rabbit (the lobes raised
+// and apart as ears); cues fade in at each end: water and a nostril for the duck, whiskers, a
+// nose and pink ears for the rabbit. At 0.5 it is Jastrow's drawing, both at once.
+void patoConejo(QPainter& q, QRectF r, double t, QColor tinta) {
   const double w = r.width(), h = r.height();
   auto P = [&](double x, double y) { return QPointF(r.left() + x * w, r.top() + y * h); };
-  QPainterPath cabeza;
-  cabeza.moveTo(P(0.42, 0.30));
-  cabeza.cubicTo(P(0.30, 0.20), P(0.10, 0.18), P(0.02, 0.26));  // upper lobe
-  cabeza.cubicTo(P(0.12, 0.34), P(0.28, 0.38), P(0.40, 0.40));
-  cabeza.cubicTo(P(0.28, 0.42), P(0.10, 0.46), P(0.04, 0.54));  // lower lobe
-  cabeza.cubicTo(P(0.16, 0.60), P(0.34, 0.56), P(0.44, 0.52));
-  cabeza.cubicTo(P(0.46, 0.80), P(0.70, 0.92), P(0.86, 0.80));  // jaw and neck
-  cabeza.cubicTo(P(0.90, 0.72), P(0.86, 0.66), P(0.92, 0.62));  // the notch
-  cabeza.cubicTo(P(0.98, 0.40), P(0.86, 0.14), P(0.62, 0.16));
-  cabeza.cubicTo(P(0.52, 0.16), P(0.46, 0.22), P(0.42, 0.30));
-  q.setPen(QPen(tinta, std::max(2.0, w / 60)));
-  q.setBrush(Qt::white);
-  q.drawPath(cabeza);
-  q.setPen(Qt::NoPen);
-  q.setBrush(tinta);
-  q.drawEllipse(P(0.56, 0.36), w * 0.035, w * 0.035);
-  q.setPen(QPen(tinta, std::max(1.5, w / 90)));
-  if (pato > 0) {  // a line of water under the duck and a nostril
+  const QPolygonF cabeza = {P(0.50, 0.33), P(0.60, 0.25), P(0.75, 0.23), P(0.88, 0.29),
+                            P(0.95, 0.41), P(0.95, 0.53), P(0.905, 0.585), P(0.945, 0.63),
+                            P(0.90, 0.73), P(0.79, 0.80), P(0.64, 0.81), P(0.51, 0.75),
+                            P(0.44, 0.64), P(0.45, 0.52)};
+  auto mezcla = [&](double pato, double conejo) { return pato + (conejo - pato) * t; };
+  const double pato = std::clamp(1 - 2 * t, 0.0, 1.0), conejo = std::clamp(2 * t - 1, 0.0, 1.0);
+  QPainterPath arriba = lobulo(P(0.55, 0.35), mezcla(182, 158), w * mezcla(0.50, 0.50), w * 0.14,
+                               w * mezcla(0.05, 0.10), mezcla(-0.02, 0.04));
+  QPainterPath abajo = lobulo(P(0.54, 0.50), mezcla(176, 170), w * mezcla(0.48, 0.44), w * 0.13,
+                              w * mezcla(0.05, 0.09), mezcla(0.03, 0.02));
+  const QPainterPath cuerpo = curvaSuave(cabeza, true).united(arriba).united(abajo);
+  const double grosor = std::max(1.5, w / 60);
+  if (pato > 0) {  // water under the duck
+    q.setPen(QPen(QColor(60, 110, 190), grosor));
     q.setOpacity(pato);
-    q.drawLine(P(0.0, 0.96), P(1.0, 0.96));
-    q.drawLine(P(0.14, 0.38), P(0.20, 0.38));
+    for (int i = 0; i < 3; ++i)
+      q.drawLine(P(0.05 + i * 0.3, 0.97 - (i % 2) * 0.02),
+                 P(0.25 + i * 0.3, 0.97 - (i % 2) * 0.02));
     q.setOpacity(1);
   }
-  if (conejo > 0) {  // whiskers and a nose at the notch
+  q.setPen(Qt::NoPen);
+  q.setBrush(Qt::white);
+  q.drawPath(cuerpo);
+  if (pato > 0) {  // a bill of its own colour
+    q.setOpacity(pato);
+    q.setBrush(QColor(240, 170, 60));
+    q.drawPath(arriba.united(abajo).subtracted(curvaSuave(cabeza, true)));
+    q.setOpacity(1);
+  }
+  if (conejo > 0) {  // pink inside the ears
     q.setOpacity(conejo);
-    for (int i = -1; i <= 1; ++i) q.drawLine(P(0.90, 0.66), P(1.0, 0.62 + i * 0.08));
-    q.setBrush(tinta);
-    q.drawEllipse(P(0.93, 0.63), w * 0.018, w * 0.018);
+    q.setBrush(QColor(240, 170, 180));
+    for (const QPainterPath& o : {arriba, abajo}) {
+      const QRectF b = o.boundingRect();
+      QTransform m;
+      m.translate(b.center().x(), b.center().y());
+      m.scale(0.8, 0.45);
+      m.translate(-b.center().x(), -b.center().y());
+      q.drawPath(m.map(o).subtracted(curvaSuave(cabeza, true)));
+    }
+    q.setOpacity(1);
+  }
+  q.setPen(QPen(tinta, grosor, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  q.setBrush(Qt::NoBrush);
+  q.drawPath(cuerpo);
+  // The eye, in the middle of the head just behind the lobes.
+  q.setPen(Qt::NoPen);
+  q.setBrush(tinta);
+  q.drawEllipse(P(0.66, 0.40), w * 0.035, w * 0.035);
+  q.setPen(QPen(tinta, grosor * 0.8, Qt::SolidLine, Qt::RoundCap));
+  if (pato > 0) {  // a nostril near the bill's root
+    q.setOpacity(pato);
+    q.drawLine(P(0.26, 0.405), P(0.32, 0.41));
+    q.setOpacity(1);
+  }
+  if (conejo > 0) {  // a nose in the notch and whiskers
+    q.setOpacity(conejo);
+    for (int i = -1; i <= 1; ++i) q.drawLine(P(0.92, 0.61), P(1.0, 0.58 + i * 0.07));
+    q.setBrush(QColor(200, 90, 110));
+    q.drawEllipse(P(0.915, 0.60), w * 0.02, w * 0.02);
     q.setOpacity(1);
   }
 }
@@ -161,16 +213,24 @@ void copas1(Diapositiva& d) {
               colores::negro);
 }
 
+// Page 2: Jastrow's figure with two labels beside it, each joined to what it asks about.
 void pato2(Diapositiva& d) {
-  QImage img = lienzoTransparente(139, 120);
-  QPainter q(&img);
-  q.setRenderHint(QPainter::Antialiasing, false);
-  patoConejo(q, QRectF(2, 2, 135, 116), 0, 0, Qt::black);
-  q.setPen(Qt::NoPen);
-  q.setBrush(QColor(230, 200, 120));  // a buff ring round the eye
-  q.drawEllipse(QPointF(2 + 0.56 * 135, 2 + 0.36 * 116), 2, 2);
-  q.end();
-  d.mascara(img, C(2100, 1700, 2600, 2280), 4);
+  QImage img = lienzoTransparente(139, 118);
+  {
+    QPainter q(&img);
+    q.setRenderHint(QPainter::Antialiasing, false);  // three colours: outline, paper, eye
+    patoConejo(q, QRectF(3, 3, 133, 112), 0.5, Qt::black);
+    q.setPen(Qt::NoPen);
+    q.setBrush(QColor(230, 200, 120));  // a buff ring round the eye
+    q.drawEllipse(QPointF(3 + 0.66 * 133, 3 + 0.40 * 112), 3.5, 3.5);
+    q.setBrush(Qt::black);
+    q.drawEllipse(QPointF(3 + 0.66 * 133, 3 + 0.40 * 112), 2, 2);
+  }
+  d.mascara(img, C(kPatoX, kPatoY, 2085, 1770), 4);
+  // Leaders from the labels to the lobes' tips and to the notch.
+  d.pluma({PS_SOLID, 1, colores::azulPizarra});
+  d.linea(P(1900, 2210), P(kPatoX + 140, kPatoY + 500));
+  d.linea(P(4560, 3110), P(kPatoX + 1990, kPatoY + 1140));
 }
 
 void necker3(Diapositiva& d) {
@@ -273,16 +333,18 @@ void signo11(Diapositiva& d) {
   d.mapaDeBits(img, C(1900, 1720, 2300, 2360), 4);
 }
 
+// Page 12: eight heads from a plain duck to a plain rabbit, in two rows of four.
 void tira12(Diapositiva& d) {
-  QImage img = lienzo(800, 110);
-  QPainter q(&img);
-  q.setRenderHint(QPainter::Antialiasing);
-  for (int i = 0; i < 8; ++i) {
-    const double pato = i < 3 ? 1.0 - i * 0.3 : 0, conejo = i > 4 ? (i - 4) * 0.33 : 0;
-    patoConejo(q, QRectF(8 + i * 100, 8, 84, 84), pato, conejo, QColor(30, 30, 30));
+  for (int fila = 0; fila < 2; ++fila) {
+    QImage img = lienzo(1040, 236);
+    {
+      QPainter q(&img);
+      q.setRenderHint(QPainter::Antialiasing);
+      for (int i = 0; i < 4; ++i)
+        patoConejo(q, QRectF(20 + i * 260, 8, 220, 220), (fila * 4 + i) / 7.0, QColor(30, 30, 30));
+    }
+    d.mapaDeBits(img, C(400, 1560 + fila * 1340, 4960, 1126), 24);
   }
-  q.end();
-  d.mapaDeBits(img, C(600, 2200, 5000, 700), 24);
 }
 
 }  // namespace
