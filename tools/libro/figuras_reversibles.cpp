@@ -9,6 +9,7 @@
 #include "curvas.h"
 #include "figuras.h"
 #include "geometria.h"
+#include "paleta.h"
 #include "pintura.h"
 
 namespace quim::libro {
@@ -52,38 +53,122 @@ QImage copaDeRubin() {
   return img;
 }
 
-// A wire cube in oblique view; with `pista` one face shaded and a rod passing in front.
-QImage cuboDeNecker(int n, int pista) {
+// What settles a small Necker cube, and which way: its lower left square in front (seen from
+// above) or its upper right square in front (seen from below).
+enum class Pista { Ninguna, Cara, Varilla, Mosca, Sombra };
+
+// A wire cube in oblique view, n pixels square: a front square and the same square moved up and
+// to the right, joined at the corners. With a cue, one reading wins.
+QImage cuboDeNecker(int n, Pista pista = Pista::Ninguna, bool desdeArriba = true) {
   QImage img = lienzo(n, n);
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
-  const double s = n * 0.55, o = n * 0.25, x0 = n * 0.08, y0 = n * 0.35;
-  const QPointF a(x0, y0), b(x0 + s, y0), c(x0 + s, y0 + s), e(x0, y0 + s);
+  const double s = n * 0.56, o = n * 0.26, x0 = n * 0.07, y0 = n * 0.35;
   const QPointF t(o, -o);
-  if (pista == 1) {  // the back face shaded: the front is the lower left square
+  const QPolygonF abajo = {QPointF(x0, y0), QPointF(x0 + s, y0), QPointF(x0 + s, y0 + s),
+                           QPointF(x0, y0 + s)};
+  const QPolygonF arriba = abajo.translated(t);
+  const QPolygonF& delante = desdeArriba ? abajo : arriba;
+  const QPolygonF& detras = desdeArriba ? arriba : abajo;
+  const QColor tinta(25, 25, 60);
+  const double g = std::max(1.6, n / 70.0);
+  const QPen pluma(tinta, g, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  const QPen halo(Qt::white, g * 3.2, Qt::SolidLine, Qt::FlatCap);
+  auto aristas = [&](const QPolygonF& c, const QPen& p) {
+    q.setPen(p);
+    q.setBrush(Qt::NoBrush);
+    q.drawPolygon(c);
+  };
+  auto uniones = [&](const QPen& p) {
+    q.setPen(p);
+    for (int i = 0; i < 4; ++i) q.drawLine(abajo[i], arriba[i]);
+  };
+  if (pista == Pista::Sombra) {
+    // A solid cube in three tones; seen from above it stands on a floor and casts a shadow.
+    const QPolygonF techo = {abajo[0], abajo[1], arriba[1], arriba[0]};
+    const QPolygonF suelo = {abajo[3], abajo[2], arriba[2], arriba[3]};
+    const QPolygonF lado = {abajo[1], arriba[1], arriba[2], abajo[2]};
     q.setPen(Qt::NoPen);
-    q.setBrush(QColor(190, 200, 230));
-    q.drawPolygon(QPolygonF({a + t, b + t, c + t, e + t}));
+    if (desdeArriba) {
+      q.setBrush(QColor(150, 150, 160));
+      const QPointF largo(n - 4 - arriba[2].x(), 0);
+      q.drawPolygon(QPolygonF(
+          {abajo[3], abajo[2], abajo[2] + largo, arriba[2] + largo, arriba[2], arriba[3]}));
+      q.setBrush(QColor(240, 236, 220));
+      q.drawPolygon(techo);
+      q.setBrush(QColor(200, 170, 120));
+      q.drawPolygon(abajo);
+      q.setBrush(QColor(150, 115, 75));
+      q.drawPolygon(lado);
+    } else {
+      q.setBrush(QColor(110, 90, 60));
+      q.drawPolygon(suelo);
+      q.setBrush(QColor(200, 170, 120));
+      q.drawPolygon(arriba);
+      q.setBrush(QColor(150, 115, 75));
+      q.drawPolygon(QPolygonF({abajo[0], arriba[0], arriba[3], abajo[3]}));
+    }
+    aristas(delante, pluma);
+    uniones(pluma);
+    aristas(desdeArriba ? arriba : abajo, pluma);
+    // Only the edges that a solid hides are left out: redraw the faces seen over them.
+    return img;
   }
-  if (pista == 2) {  // the front face shaded, up and to the right
+  aristas(detras, pluma);
+  uniones(pluma);
+  if (pista == Pista::Varilla) {
+    // A rod through the cube, in front of the back square's uprights and behind the front's.
+    const double y = y0 + (s - o) * 0.55;
+    q.setPen(QPen(QColor(200, 40, 30), n / 20.0, Qt::SolidLine, Qt::RoundCap));
+    q.drawLine(QPointF(n * 0.04, y + n * 0.04), QPointF(n * 0.96, y - n * 0.04));
+    for (const QPointF& p : {delante[0], delante[1]}) {
+      q.setPen(halo);
+      q.drawLine(p + QPointF(0, 0.1 * s), p + QPointF(0, 0.9 * s));
+    }
+  }
+  if (pista == Pista::Cara) {
+    // The front square as an opaque card: the lines behind it vanish.
     q.setPen(Qt::NoPen);
-    q.setBrush(QColor(250, 210, 150));
-    q.drawPolygon(QPolygonF({a + t, b + t, c + t, e + t}));
+    q.setBrush(QColor(250, 205, 120));
+    q.drawPolygon(delante);
   }
-  q.setPen(QPen(QColor(20, 20, 60), n / 60.0 + 1));
-  q.setBrush(Qt::NoBrush);
-  q.drawPolygon(QPolygonF({a, b, c, e}));
-  q.drawPolygon(QPolygonF({a + t, b + t, c + t, e + t}));
-  for (const QPointF& p : {a, b, c, e}) q.drawLine(p, p + t);
-  if (pista == 3) {  // a rod through the cube, in front of the lower left square
-    q.setPen(QPen(QColor(190, 40, 30), n / 22.0));
-    q.drawLine(QPointF(0, y0 + s * 0.6), QPointF(n, y0 + s * 0.6 - o * 0.8));
-  }
-  if (pista == 4) {  // a fly standing on the upper right square
+  aristas(delante, pluma);
+  if (pista == Pista::Mosca) {
+    // A fly standing on the front square, over an edge of the back one that it hides.
+    const QPointF c = desdeArriba ? QPointF(x0 + s * 0.62, y0 + s * 0.12)
+                                  : QPointF(x0 + o + s * 0.38, y0 - o + s * 0.88);
+    q.setPen(QPen(QColor(20, 20, 20), std::max(1.0, n / 110.0)));
+    for (int i = -1; i <= 1; ++i) {
+      q.drawLine(c, c + QPointF(-n * 0.06, i * n * 0.04));
+      q.drawLine(c, c + QPointF(n * 0.06, i * n * 0.04));
+    }
     q.setPen(Qt::NoPen);
-    q.setBrush(Qt::black);
-    q.drawEllipse((a + c) / 2 + t + QPointF(s * 0.15, -s * 0.1), n / 30.0, n / 45.0);
+    q.setBrush(QColor(180, 200, 230, 200));
+    q.drawEllipse(c + QPointF(-n * 0.035, -n * 0.03), n * 0.045, n * 0.025);
+    q.drawEllipse(c + QPointF(n * 0.035, -n * 0.03), n * 0.045, n * 0.025);
+    q.setBrush(QColor(20, 20, 20));
+    q.drawEllipse(c, n * 0.035, n * 0.05);
+    q.drawEllipse(c + QPointF(0, -n * 0.055), n * 0.022, n * 0.022);
   }
+  return img;
+}
+
+// A small rhombic crystal: a cube drawn along a body diagonal, its hidden edges dashed.
+QImage cristal(int n) {
+  QImage img = lienzo(n, n);
+  QPainter q(&img);
+  q.setRenderHint(QPainter::Antialiasing);
+  const QPointF c(n / 2.0, n / 2.0);
+  const double r = n * 0.42;
+  QPointF v[6];
+  for (int i = 0; i < 6; ++i)
+    v[i] = c + QPointF(r * std::sin(i * kPi / 3), -r * std::cos(i * kPi / 3) * 0.9);
+  q.setPen(QPen(QColor(25, 25, 60), std::max(1.5, n / 60.0), Qt::SolidLine, Qt::RoundCap));
+  q.setBrush(QColor(225, 235, 245));
+  q.drawPolygon(v, 6);
+  for (int i : {0, 2, 4}) q.drawLine(c, v[i]);
+  q.setPen(QPen(QColor(25, 25, 60), std::max(1.0, n / 90.0), Qt::DashLine));
+  for (int i : {1, 3, 5}) q.drawLine(c, v[i]);
   return img;
 }
 
@@ -111,9 +196,9 @@ QPainterPath lobulo(QPointF raiz, double giro, double largo, double ancho, doubl
 void patoConejo(QPainter& q, QRectF r, double t, QColor tinta) {
   const double w = r.width(), h = r.height();
   auto P = [&](double x, double y) { return QPointF(r.left() + x * w, r.top() + y * h); };
-  const QPolygonF cabeza = {P(0.50, 0.33), P(0.60, 0.25), P(0.75, 0.23), P(0.88, 0.29),
+  const QPolygonF cabeza = {P(0.50, 0.33), P(0.60, 0.25), P(0.75, 0.23),   P(0.88, 0.29),
                             P(0.95, 0.41), P(0.95, 0.53), P(0.905, 0.585), P(0.945, 0.63),
-                            P(0.90, 0.73), P(0.79, 0.80), P(0.64, 0.81), P(0.51, 0.75),
+                            P(0.90, 0.73), P(0.79, 0.80), P(0.64, 0.81),   P(0.51, 0.75),
                             P(0.44, 0.64), P(0.45, 0.52)};
   auto mezcla = [&](double pato, double conejo) { return pato + (conejo - pato) * t; };
   const double pato = std::clamp(1 - 2 * t, 0.0, 1.0), conejo = std::clamp(2 * t - 1, 0.0, 1.0);
@@ -233,17 +318,28 @@ void pato2(Diapositiva& d) {
   d.linea(P(4560, 3110), P(kPatoX + 1990, kPatoY + 1140));
 }
 
+// Page 3: the big wire cube that flips, the crystal Necker drew, and eight small cubes on a
+// panel, the top row settled as seen from above and the bottom row as seen from below.
 void necker3(Diapositiva& d) {
-  d.mapaDeBits(cuboDeNecker(300, 0), C(300, 1900, 2100, 2200), 8);
-  QImage panel = lienzo(200, 200, QColor(235, 240, 245));
-  d.mapaDeBits(panel, C(2900, 1900, 2600, 2200), 8);
-  for (int i = 0; i < 4; ++i) {
-    QImage c = cuboDeNecker(120, i + 1).convertToFormat(QImage::Format_ARGB32);
+  d.mapaDeBits(aOchoBits(cuboDeNecker(300)), C(250, 1900, 1800, 1800), 8);
+  QImage panel = lienzo(300, 208, QColor(238, 242, 247));
+  {
+    QPainter q(&panel);
+    q.setPen(QPen(QColor(215, 224, 235), 1));
+    for (int x = 10; x < 300; x += 20) q.drawLine(x, 0, x, 208);
+    for (int y = 4; y < 208; y += 20) q.drawLine(0, y, 300, y);
+  }
+  d.mapaDeBits(panel, C(2500, 1880, 3000, 2080), 8);
+  d.mapaDeBits(aOchoBits(cristal(120)), C(1700, 3450, 560, 560), 8);
+  const Pista pistas[4] = {Pista::Cara, Pista::Varilla, Pista::Mosca, Pista::Sombra};
+  for (int i = 0; i < 8; ++i) {
+    QImage c =
+        aOchoBits(cuboDeNecker(120, pistas[i % 4], i < 4)).convertToFormat(QImage::Format_ARGB32);
     // White shows the panel through: the cube stands on it.
     for (int y = 0; y < c.height(); ++y)
       for (int x = 0; x < c.width(); ++x)
         if ((c.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF) c.setPixel(x, y, 0);
-    d.mascara(c, C(3000 + (i % 2) * 1250, 2000 + (i / 2) * 1050, 1100, 1000), 8);
+    d.mascara(c, C(2560 + (i % 4) * 730, 1960 + (i / 4) * 1000, 680, 680), 8);
   }
 }
 
