@@ -321,7 +321,7 @@ void pato2(Diapositiva& d) {
 // Page 3: the big wire cube that flips, the crystal Necker drew, and eight small cubes on a
 // panel, the top row settled as seen from above and the bottom row as seen from below.
 void necker3(Diapositiva& d) {
-  d.mapaDeBits(aOchoBits(cuboDeNecker(300)), C(250, 1900, 1800, 1800), 8);
+  d.mapaDeBits(aPocosColores(cuboDeNecker(300)), C(250, 1900, 1800, 1800), 8);
   QImage panel = lienzo(300, 208, QColor(238, 242, 247));
   {
     QPainter q(&panel);
@@ -330,11 +330,11 @@ void necker3(Diapositiva& d) {
     for (int y = 4; y < 208; y += 20) q.drawLine(0, y, 300, y);
   }
   d.mapaDeBits(panel, C(2500, 1880, 3000, 2080), 8);
-  d.mapaDeBits(aOchoBits(cristal(120)), C(1700, 3450, 560, 560), 8);
+  d.mapaDeBits(aPocosColores(cristal(120)), C(1700, 3450, 560, 560), 8);
   const Pista pistas[4] = {Pista::Cara, Pista::Varilla, Pista::Mosca, Pista::Sombra};
   for (int i = 0; i < 8; ++i) {
-    QImage c =
-        aOchoBits(cuboDeNecker(120, pistas[i % 4], i < 4)).convertToFormat(QImage::Format_ARGB32);
+    QImage c = aPocosColores(cuboDeNecker(120, pistas[i % 4], i < 4))
+                   .convertToFormat(QImage::Format_ARGB32);
     // White shows the panel through: the cube stands on it.
     for (int y = 0; y < c.height(); ++y)
       for (int x = 0; x < c.width(); ++x)
@@ -367,25 +367,34 @@ void tarjeta4(Diapositiva& d) {
   d.mapaDeBits(img, C(700, 1800, 4400, 2300), 24);
 }
 
-// Schröder's stairs: treads light, risers darker, drawn as one zigzag band.
+// Schröder's stairs: a zigzag profile with its side wall in front and parallel depth lines
+// behind. Lit from above, treads light and risers darker, it is a stair climbed from the left;
+// turned over, the same drawing is the underside of a stair hanging from the ceiling.
 void escalera8(Diapositiva& d) {
-  QImage img = lienzo(420, 300);
-  QPainter q(&img);
-  q.setRenderHint(QPainter::Antialiasing);
-  const QPointF fondo(70, -50);  // the depth of the stairs
-  const int n = 6;
-  const double ancho = 46, alto = 38, x0 = 40, y0 = 280;
-  for (int i = 0; i < n; ++i) {
-    const QPointF p(x0 + i * ancho, y0 - i * alto);  // foot of riser i
-    const QPointF p2 = p + QPointF(0, -alto), p3 = p2 + QPointF(ancho, 0);
-    q.setPen(QPen(QColor(40, 40, 40), 2));
-    q.setBrush(QColor(150, 110, 70));
-    q.drawPolygon(QPolygonF({p, p2, p2 + fondo, p + fondo}));
-    q.setBrush(QColor(235, 215, 180));
-    q.drawPolygon(QPolygonF({p2, p3, p3 + fondo, p2 + fondo}));
+  QImage img = lienzo(480, 330);
+  {
+    QPainter q(&img);
+    q.setRenderHint(QPainter::Antialiasing);
+    const QPointF fondo(-78, -52);  // the depth of the stairs: up and to the left
+    const int n = 7;
+    const double ancho = 46, alto = 31, x0 = 100, y0 = 276, pared = 34;
+    q.setPen(QPen(QColor(40, 35, 30), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    QPolygonF perfil;
+    for (int i = 0; i < n; ++i) {
+      const QPointF pie(x0 + i * ancho, y0 - i * alto);  // foot of riser i
+      const QPointF cima = pie + QPointF(0, -alto), borde = cima + QPointF(ancho, 0);
+      q.setBrush(QColor(150, 112, 72));
+      q.drawPolygon(QPolygonF({pie, cima, cima + fondo, pie + fondo}));
+      q.setBrush(QColor(238, 220, 186));
+      q.drawPolygon(QPolygonF({cima, borde, borde + fondo, cima + fondo}));
+      perfil << pie << cima;
+    }
+    const QPointF fin = perfil.back() + QPointF(ancho, 0);
+    perfil << fin << fin + QPointF(0, pared + n * alto * 0.2) << QPointF(x0, y0 + pared);
+    q.setBrush(QColor(200, 166, 122));
+    q.drawPolygon(perfil);
   }
-  q.end();
-  d.mapaDeBits(img, C(1400, 1700, 3600, 2400), 8);
+  d.mapaDeBits(aPocosColores(img), C(1300, 1760, 3600, 2475), 8);
 }
 
 void thiery9(Diapositiva& d) {
