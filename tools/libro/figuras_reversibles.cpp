@@ -397,45 +397,122 @@ void escalera8(Diapositiva& d) {
   d.mapaDeBits(aPocosColores(img), C(1300, 1760, 3600, 2475), 8);
 }
 
-void thiery9(Diapositiva& d) {
-  QImage img = lienzo(480, 280);
-  QPainter q(&img);
-  q.setRenderHint(QPainter::Antialiasing, false);
-  q.setPen(QPen(Qt::black, 2));
-  const QColor t[3] = {QColor(230, 230, 230), QColor(160, 160, 160), QColor(100, 100, 100)};
-  // Two blocks joined by a slab: from above two bumps, from below two hollows.
-  caja(q, QPointF(150, 60), 22, 2, 6, 3, t);
-  caja(q, QPointF(150 + 4 * 0.866 * 22, 60 + 4 * 0.5 * 22), 22, 2, 6, 3, t);
-  caja(q, QPointF(150, 60 + 3 * 22), 22, 6, 6, 0.5, t);
-  // A small copy with a cast shadow that decides it.
-  q.setPen(Qt::NoPen);
-  q.setBrush(QColor(60, 60, 60));
-  q.drawPolygon(
-      QPolygonF({QPointF(390, 230), QPointF(450, 200), QPointF(470, 215), QPointF(410, 245)}));
-  q.setPen(QPen(Qt::black, 1));
-  caja(q, QPointF(380, 170), 9, 2, 6, 3, t);
-  caja(q, QPointF(380 + 4 * 0.866 * 9, 170 + 4 * 0.5 * 9), 9, 2, 6, 3, t);
-  q.end();
-  d.mapaDeBits(img, C(700, 1720, 4500, 2350), 4);
+// A U-shaped piece, two blocks on a slab, drawn as its front profile pushed back up and to the
+// left, like Schröder's stair, so that it can be seen from above (two blocks standing up) or
+// from below (two hollows). `sombra` lays a shadow on a floor, which only the first reading has.
+void piezaDeThiery(QPainter& q, QPointF o, double u, bool sombra) {
+  const QPointF fondo = QPointF(-0.8, -0.55) * u * 2.2;
+  auto P = [&](double x, double z) { return o + QPointF(x * u, -z * u); };
+  const double perfil[][2] = {{0, 0}, {5, 0}, {5, 3}, {3, 3}, {3, 1}, {2, 1}, {2, 3}, {0, 3}};
+  const QColor tinta(30, 30, 30), frente(196, 196, 196), arriba(160, 160, 160),
+      costado(124, 124, 124);
+  q.setPen(QPen(tinta, std::max(1.5, u / 14), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  if (sombra) {
+    q.save();
+    q.setPen(Qt::NoPen);
+    q.setBrush(QColor(70, 70, 70));
+    q.drawPolygon(QPolygonF({P(0, 0), P(6.5, 0), P(6.5, 0) + fondo, P(0, 0) + fondo}));
+    q.restore();
+  }
+  // The faces pushed back: tops face up, the faces towards the left face the viewer; drawn from
+  // the right so that nearer ones cover farther ones.
+  struct Cara {
+    QPointF a, b;
+    QColor tono;
+    double x;
+  };
+  std::vector<Cara> caras;
+  const int n = std::size(perfil);
+  for (int i = 0; i < n; ++i) {
+    const auto& p0 = perfil[i];
+    const auto& p1 = perfil[(i + 1) % n];
+    if (p0[1] == p1[1] && p1[0] < p0[0])  // a top, walked leftwards round the outline
+      caras.push_back({P(p0[0], p0[1]), P(p1[0], p1[1]), arriba, (p0[0] + p1[0]) / 2});
+    if (p0[0] == p1[0] && p1[1] > p0[1] && p0[0] > 0 && p0[0] < 5)  // an inner face to the left
+      caras.push_back({P(p0[0], p0[1]), P(p1[0], p1[1]), costado, p0[0] + 0.01});
+  }
+  caras.push_back({P(0, 3), P(0, 0), costado, 0});
+  std::sort(caras.begin(), caras.end(), [](const Cara& a, const Cara& b) { return a.x > b.x; });
+  for (const Cara& c : caras) {
+    q.setBrush(c.tono);
+    q.drawPolygon(QPolygonF({c.a, c.b, c.b + fondo, c.a + fondo}));
+  }
+  QPolygonF delante;
+  for (const auto& p : perfil) delante << P(p[0], p[1]);
+  q.setBrush(frente);
+  q.drawPolygon(delante);
 }
 
-// One sign that is a B between A and C, and a 13 between 12 and 14.
+// Page 9: Thiéry's piece large, in tones that favour neither reading, and a small copy on a
+// floor whose shadow settles it.
+void thiery9(Diapositiva& d) {
+  QImage img = lienzo(480, 280);
+  {
+    QPainter q(&img);
+    q.setRenderHint(QPainter::Antialiasing);
+    piezaDeThiery(q, QPointF(92, 250), 45, false);
+    piezaDeThiery(q, QPointF(398, 262), 11, true);
+  }
+  d.mapaDeBits(aPocosColores(img, 16), C(700, 1760, 3943, 2300), 4);
+}
+
+// Hand-drawn glyphs as pen strokes in a box 64 high centred on the origin: straight strokes
+// go corner to corner, round ones pass smoothly through their points.
+struct Trazo {
+  bool curvo;
+  std::vector<QPointF> puntos;
+};
+using Glifo = std::vector<Trazo>;
+
+const Glifo kLetraA = {{false, {{-21, 32}, {0, -32}, {21, 32}}}, {false, {{-12, 9}, {12, 9}}}};
+const Glifo kLetraC = {{true,
+                        {{21, -21},
+                         {9, -31},
+                         {-7, -31},
+                         {-19, -19},
+                         {-23, 0},
+                         {-19, 19},
+                         {-7, 31},
+                         {9, 31},
+                         {21, 21}}}};
+const Glifo kUno = {{false, {{-8, -22}, {2, -32}, {2, 32}}}};
+const Glifo kDos = {{true, {{-12, -20}, {-2, -31}, {11, -28}, {13, -14}, {4, 2}, {-13, 31}}},
+                    {false, {{-13, 31}, {14, 31}}}};
+const Glifo kCuatro = {{false, {{8, 32}, {8, -32}, {-15, 12}, {16, 12}}}};
+// The shared sign: a 1 and a 3 so close that the 3's ends touch the 1, which is also a B.
+const Glifo kTrece = {{false, {{-19, -26}, {-15, -32}, {-15, 32}}},
+                      {true, {{-10, -31}, {4, -32}, {16, -24}, {15, -9}, {-2, -1}}},
+                      {true, {{-2, -1}, {17, 6}, {19, 22}, {6, 32}, {-10, 31}}}};
+
+void escribir(QPainter& q, const Glifo& g, QPointF c) {
+  for (const Trazo& t : g) {
+    QPolygonF p;
+    for (const QPointF& x : t.puntos) p << c + x;
+    if (t.curvo) {
+      q.drawPath(curvaSuave(p));
+    } else {
+      q.drawPolyline(p);
+    }
+  }
+}
+
+// Page 11: a column A, sign, C across a row 12, sign, 14, written by hand; the sign is drawn once.
 void signo11(Diapositiva& d) {
   QImage img = lienzo(300, 300);
-  QPainter q(&img);
-  q.setRenderHint(QPainter::Antialiasing, false);  // two colours for a 16-colour bitmap
-  q.setPen(Qt::NoPen);
-  q.setBrush(QColor(20, 20, 80));
-  const QFont f = letraDePintor(64, false, true);
-  q.drawPath(rotulo("A", f, QPointF(150, 45)));
-  q.drawPath(rotulo("C", f, QPointF(150, 255)));
-  q.drawPath(rotulo("12", f, QPointF(48, 150)));
-  q.drawPath(rotulo("14", f, QPointF(252, 150)));
-  // The shared sign: a 1 and a 3 set so close that they read as a B.
-  q.drawPath(rotulo("1", f, QPointF(136, 150)));
-  q.drawPath(rotulo("3", f, QPointF(162, 150)));
-  q.end();
-  d.mapaDeBits(img, C(1900, 1720, 2300, 2360), 4);
+  {
+    QPainter q(&img);
+    q.setRenderHint(QPainter::Antialiasing);
+    q.setPen(QPen(QColor(20, 20, 80), 6.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    q.setBrush(Qt::NoBrush);
+    escribir(q, kLetraA, {150, 52});
+    escribir(q, kLetraC, {150, 248});
+    escribir(q, kTrece, {150, 150});
+    escribir(q, kUno, {38, 150});
+    escribir(q, kDos, {68, 150});
+    escribir(q, kUno, {226, 150});
+    escribir(q, kCuatro, {258, 150});
+  }
+  d.mapaDeBits(aPocosColores(img, 16), C(1900, 1720, 2300, 2300), 4);
 }
 
 // Page 12: eight heads from a plain duck to a plain rabbit, in two rows of four.

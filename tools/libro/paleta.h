@@ -23,7 +23,10 @@ inline QImage aPocosColores(const QImage& img, int n = 256) {
   if (usos.size() <= n) return r;
   std::vector<std::pair<int, QRgb>> orden;
   for (auto it = usos.cbegin(); it != usos.cend(); ++it) orden.push_back({it.value(), it.key()});
-  std::sort(orden.begin(), orden.end(), [](auto a, auto b) { return a.first > b.first; });
+  // Ties broken by the colour itself: the hash's order changes from run to run.
+  std::sort(orden.begin(), orden.end(), [](auto a, auto b) {
+    return a.first != b.first ? a.first > b.first : a.second < b.second;
+  });
   orden.resize(n);
   QHash<QRgb, QRgb> cerca;
   for (auto it = usos.cbegin(); it != usos.cend(); ++it) {
@@ -33,7 +36,7 @@ inline QImage aPocosColores(const QImage& img, int n = 256) {
     for (const auto& [usosDe, p] : orden) {
       const int dr = qRed(c) - qRed(p), dg = qGreen(c) - qGreen(p), db = qBlue(c) - qBlue(p);
       const int d2 = dr * dr + dg * dg + db * db;
-      if (d2 < mejor) mejor = d2, elegido = p;
+      if (d2 < mejor || (d2 == mejor && p < elegido)) mejor = d2, elegido = p;
     }
     cerca.insert(c, elegido);
   }
