@@ -215,9 +215,10 @@ class TestMaqueta : public QObject {
     // The figure keeps a line's space below each line of explanation above it.
     for (const Tramo& t : texto) {
       if (!esExplicacion(t)) continue;
-      const QRect zona = completa.aPixeles(t.x, t.y - 110, t.fin, t.y + kLinea);
-      if (int n = contar(figura, zona))
-        falla(p, QString("la figura toca la línea «%1» (%2 puntos)").arg(nombre(t)).arg(n));
+      // The band just under the baseline is left to underlines the figure draws for a word.
+      const int n = contar(figura, completa.aPixeles(t.x, t.y - 110, t.fin, t.y + 6)) +
+                    contar(figura, completa.aPixeles(t.x, t.y + 30, t.fin, t.y + kLinea));
+      if (n) falla(p, QString("la figura toca la línea «%1» (%2 puntos)").arg(nombre(t)).arg(n));
     }
 
     // Nothing inside the continuation mark but what the book lays across it.
