@@ -2,7 +2,9 @@
 // process that does it, and how many lines of messages it prints. Each case runs in a child
 // process of its own, so that its peak memory is its own; the files are written to a directory.
 //
-//   bench_hostiles [--sin-enorme] [DIRECTORY, /tmp by default]
+//   bench_hostiles [--sin-enorme] [--conservar] [DIRECTORY, /tmp by default]
+//
+// --sin-enorme leaves out the fifty polylines; --conservar keeps the files written.
 //
 //   vacio       a picture that draws nothing: the process's own memory, to subtract
 //   diminutos   100 MB of the smallest records (META_SAVEDC and META_RESTOREDC in turn)
@@ -222,11 +224,13 @@ Resultado medir(const char* yo, const std::string& ruta, const std::string& avis
 
 int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "--jugar") == 0) return jugar(argc, argv, argv[2]);
-  bool enorme = true;
+  bool enorme = true, conservar = false;
   std::string dir = "/tmp";
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--sin-enorme") == 0) {
       enorme = false;
+    } else if (std::strcmp(argv[i], "--conservar") == 0) {
+      conservar = true;
     } else {
       dir = argv[i];
     }
@@ -257,7 +261,7 @@ int main(int argc, char** argv) {
     std::printf("%-11s %10zu %-10s %10.1f %10.1f %9.1f %9ld\n", c.nombre, b.size(), r.modo.c_str(),
                 r.lectura, r.pintura, r.picoMiB, r.lineas);
     std::fflush(stdout);
-    std::remove(ruta.c_str());
+    if (!conservar) std::remove(ruta.c_str());
   }
   return 0;
 }
