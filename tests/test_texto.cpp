@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QtTest>
+#include <cstdio>
 
 #include "pintar.h"
 #include "test_texto_fixturas.h"
@@ -51,6 +52,7 @@ class PruebaTexto : public QObject {
   void registrosDeFuenteDeCualquierLargo();
   void anchoDeLaFuente();
   void caraPorDefecto();
+  void muchasFuentes();
   void elegirCaras_data();
   void elegirCaras();
   void textoSobreMapaDeBits();
@@ -364,6 +366,27 @@ void PruebaTexto::caraPorDefecto() {
   QCOMPARE(casillaDeLaReal, 2);
   const auto filas = filasConTinta(pintar(l.bytes()));
   QVERIFY(filas.first > 1800 * kFy && filas.second <= 2000 * kFy + 5);
+}
+
+void PruebaTexto::muchasFuentes() {
+  // A thousand font records, each of another face name that the system lacks, in four sizes and
+  // two weights: every run draws, in the one face that stands in for all those names, exactly
+  // as when every record names the same face.
+  auto dibujo = [](bool distintas) {
+    LaminaTexto l;
+    l.color(0, 0, 0);
+    for (int i = 0; i < 1000; ++i) {
+      char cara[16];
+      std::snprintf(cara, sizeof cara, "Cara%04d", distintas ? i : 0);
+      l.fuente(cara, int16_t(-96 - 32 * (i % 4)), i % 8 < 4 ? 400 : 700);
+      l.corrida(int16_t(100 + (i * 389) % 5000), int16_t(300 + (i * 97) % 3900), "Hola",
+                {100, 100, 100, 100});
+    }
+    return pintar(l.bytes());
+  };
+  const QImage distintas = dibujo(true);
+  QVERIFY(tinta(distintas).size() > 10000);
+  QCOMPARE(distintas, dibujo(false));
 }
 
 void PruebaTexto::elegirCaras_data() {
