@@ -3,9 +3,13 @@
 // giant in the landscape (26).
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
+#include <cmath>
 
 #include "azar.h"
+#include "camuflaje.h"
 #include "casa.h"
+#include "curvas.h"
 #include "figuras.h"
 #include "geometria.h"
 #include "pintura.h"
@@ -173,45 +177,69 @@ void polillas16(Diapositiva& d) {
   }
 }
 
-// The dog: blots everywhere; on its body they keep inside its outline, so that its edge shows.
+// A Dalmatian sniffing the ground, facing left, in the 625 x 297 field of page 18.
+QPainterPath dalmata() {
+  // Drawn at a smaller size, then grown about the spot between his paws.
+  const QTransform t = QTransform::fromTranslate(320, 268).scale(1.3, 1.3).translate(-320, -268);
+  return t.map(
+      curvaPor({{176, 256}, {186, 240}, {200, 228}, {213, 220}, {228, 221}, {244, 202}, {266, 172},
+                {292, 152}, {330, 146}, {370, 146}, {410, 148}, {432, 154}, {452, 172}, {462, 194},
+                {466, 216}, {458, 214}, {450, 192}, {436, 176}, {440, 198}, {446, 222}, {447, 262},
+                {432, 267}, {434, 238}, {427, 216}, {420, 232}, {419, 262}, {405, 266}, {408, 230},
+                {400, 198}, {360, 192}, {320, 194}, {300, 198}, {303, 232}, {301, 262}, {286, 266},
+                {289, 230}, {282, 212}, {272, 242}, {264, 262}, {250, 266}, {258, 238}, {264, 206},
+                {256, 198}, {240, 220}, {224, 242}, {198, 258}, {182, 262}}));
+}
+
+// The dog is white with small round spots; round him, the dappled shade of a tree lies in
+// bigger ragged blotches, thicker in some patches than in others. Blotches are cut where they
+// meet his body, and the eye builds his outline only from where the two textures change.
 void dalmata18(Diapositiva& d) {
-  QImage perro = lienzo(480, 300);
-  {
-    QPainter q(&perro);
-    q.setRenderHint(QPainter::Antialiasing);
-    q.setPen(Qt::NoPen);
-    q.setBrush(Qt::black);
-    q.drawEllipse(QPointF(260, 190), 80, 36);  // body
-    q.drawEllipse(QPointF(170, 230), 22, 16);  // head, down to the ground on the left
-    q.drawPolygon(
-        QPolygonF({QPointF(190, 180), QPointF(200, 200), QPointF(170, 232), QPointF(160, 222)}));
-    for (double x : {200.0, 230.0, 300.0, 330.0}) q.drawRect(QRectF(x, 200, 10, 60));
-  }
-  QImage img = lienzo(480, 300);
+  const int w = 625, h = 297, k = 2;  // painted at twice the size, shrunk by the player
+  QImage img = lienzo(w * k, h * k);
   QPainter q(&img);
-  q.setRenderHint(QPainter::Antialiasing, false);
+  q.setRenderHint(QPainter::Antialiasing);
+  q.scale(k, k);
+  Azar a(18);
+  const QPainterPath perro = dalmata();
+  const Aspecto aspecto = [&](QPointF p, bool dentro) {
+    Textura t;
+    if (dentro) {
+      t.densidad = 0.26;
+      t.radio = 3.4;
+      t.alargado = 0.85;
+      t.irregular = 0.2;
+      return t;
+    }
+    // The shade: thick under the crown at the top left, in slow patches elsewhere.
+    const double copa =
+        std::exp(-std::pow((p.x() - 90) / 150, 2) - std::pow((p.y() + 10) / 110, 2));
+    const double parches = 0.5 + 0.25 * std::sin(p.x() / 41 + 1.3) * std::cos(p.y() / 33 - 0.4) +
+                           0.15 * std::sin((p.x() + 2 * p.y()) / 57);
+    // Close to the dog the shade thickens, except along part of his back, where his edge is
+    // lost in the light.
+    int cerca = 0;
+    for (int i = 0; i < 8; ++i)
+      cerca += perro.contains(p + QPointF(std::cos(i * kPi / 4), std::sin(i * kPi / 4)) * 13);
+    const bool perdido = p.x() > 340 && p.x() < 430 && p.y() < 130;
+    t.densidad = std::clamp(0.16 + 0.42 * parches + 0.5 * copa, 0.0, 0.95);
+    if (cerca && !perdido) t.densidad = std::max(t.densidad, 0.75);
+    t.radio = 4 + 5 * parches + 6 * copa;
+    t.alargado = 0.6 + 0.3 * parches;
+    t.giro = std::sin(p.x() / 70) * 0.8;
+    t.irregular = 0.5;
+    t.cruza = 0.06;
+    return t;
+  };
+  esconder(q, QRectF(0, 0, w, h), perro, aspecto, a, 5200);
+  // His black nose and a dark ear hanging at the back of his head.
+  q.setClipPath(perro);
   q.setPen(Qt::NoPen);
   q.setBrush(Qt::black);
-  Azar a(18);
-  auto dentro = [&](double x, double y) {
-    return x >= 0 && y >= 0 && x < 480 && y < 300 && qRed(perro.pixel(int(x), int(y))) < 128;
-  };
-  for (int i = 0; i < 520; ++i) {
-    const double x = a.entre(0, 479), y = a.entre(0, 299), r = a.entre(3, 8);
-    // No blot crosses the dog's outline: that edge, found by the eye, is the whole figure.
-    int n = 0;
-    for (int k = 0; k < 8; ++k)
-      n += dentro(x + (r + 2) * std::cos(k * kPi / 4), y + (r + 2) * std::sin(k * kPi / 4));
-    if (n != 0 && n != 8) continue;
-    if (n == 8 && a.entre(0, 2) == 0) continue;  // the coat is a little sparser
-    q.drawEllipse(QPointF(x, y), r, r * 0.8);
-  }
-  // The tree's shadow at the top.
-  q.setBrush(Qt::black);
-  for (int i = 0; i < 60; ++i)
-    q.drawEllipse(QPointF(a.entre(300, 470), a.entre(0, 70)), a.entre(6, 14), a.entre(4, 10));
+  q.drawEllipse(QPointF(138, 265), 6, 5);
+  q.drawPath(curvaPor({{206, 206}, {222, 212}, {226, 236}, {214, 246}, {206, 226}}));
   q.end();
-  d.mapaDeBits(img, C(500, 1560, 4800, 2500), 8);
+  d.mapaDeBits(img, C(380, 1580, w * 8, h * 8), 8);
 }
 
 void calle20(Diapositiva& d) {
