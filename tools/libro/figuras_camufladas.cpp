@@ -5,6 +5,8 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <vector>
 
 #include "azar.h"
 #include "camuflaje.h"
@@ -24,33 +26,6 @@ QPolygonF casita(QPointF o, double k) {
                     o + QPointF(70, 86) * k, o + QPointF(10, 86) * k});
 }
 
-// A man's head in profile with a hat, facing left, in a 100 x 100 field.
-QPainterPath perfilConSombrero(QPointF o, double k) {
-  QPainterPath p;
-  auto P = [&](double x, double y) { return o + QPointF(x, y) * k; };
-  p.moveTo(P(30, 30));
-  p.lineTo(P(20, 30));
-  p.lineTo(P(20, 24));
-  p.lineTo(P(34, 22));
-  p.lineTo(P(36, 0));
-  p.lineTo(P(70, 0));
-  p.lineTo(P(72, 22));
-  p.lineTo(P(86, 24));
-  p.lineTo(P(86, 30));
-  p.lineTo(P(76, 30));
-  p.cubicTo(P(80, 50), P(78, 70), P(70, 86));  // back of the head and neck
-  p.lineTo(P(70, 100));
-  p.lineTo(P(40, 100));
-  p.lineTo(P(40, 88));
-  p.cubicTo(P(34, 86), P(30, 82), P(30, 76));  // chin
-  p.lineTo(P(26, 70));                         // mouth
-  p.lineTo(P(28, 64));
-  p.lineTo(P(18, 58));  // nose tip
-  p.lineTo(P(28, 44));
-  p.closeSubpath();
-  return p;
-}
-
 // Bark: white with dark horizontal streaks and a knot.
 void corteza(QPainter& q, QRectF r, Azar& a) {
   q.fillRect(r, QColor(236, 232, 222));
@@ -62,35 +37,102 @@ void corteza(QPainter& q, QRectF r, Azar& a) {
   }
 }
 
+// A man's head in profile with a top hat, facing left, about 100 x 100 from the origin.
+const std::vector<QPointF> kPerfilConSombrero = {
+    {36, 0},  {70, 0},  {71, 20}, {90, 22},  {90, 27},  {76, 28}, {82, 40}, {84, 56},
+    {80, 70}, {72, 80}, {70, 90}, {70, 100}, {44, 100}, {43, 92}, {36, 88}, {29, 85},
+    {27, 80}, {29, 76}, {26, 73}, {28, 69},  {25, 65},  {22, 62}, {14, 58}, {15, 55},
+    {24, 46}, {27, 38}, {26, 34}, {30, 28},  {18, 27},  {18, 22}, {35, 20}};
+
+// A dog sitting, facing left and looking up, about 72 x 74 from the origin.
+const std::vector<QPointF> kPerroSentado = {
+    {0, 12},  {6, 6},   {14, 4},  {20, 0},  {28, 0},  {36, 6},  {40, 18}, {48, 34}, {56, 48},
+    {62, 58}, {70, 56}, {74, 60}, {66, 66}, {62, 72}, {48, 74}, {40, 70}, {34, 74}, {18, 74},
+    {18, 70}, {24, 68}, {22, 52}, {18, 36}, {15, 24}, {8, 18},  {2, 16}};
+
+// The master in the tree: leaves everywhere in the crown except where his head is, and they are
+// cut where they meet it; a few stray leaves and other gaps keep him from showing at once. He
+// lies with the top of his hat to the right, so that he stands up when the head tilts right.
 void arbol13(Diapositiva& d) {
-  QImage img = lienzoTransparente(360, 300);
+  const int w = 400, h = 300, k = 2;
+  QImage img = lienzoTransparente(w * k, h * k);
   QPainter q(&img);
-  q.setRenderHint(QPainter::Antialiasing, false);
+  q.setRenderHint(QPainter::Antialiasing, false);  // flat colours; the player smooths the shrink
+  q.scale(k, k);
   q.setPen(Qt::NoPen);
-  q.setBrush(QColor(90, 60, 30));
-  q.drawRect(QRectF(160, 170, 30, 110));  // trunk
-  q.setBrush(QColor(40, 110, 40));
+  const QColor tronco(96, 66, 38), troncoOscuro(70, 46, 26);
+  // Trunk and the boughs that the leaves will hide.
+  q.setBrush(tronco);
+  q.drawPath(curvaPor({{182, 290},
+                       {186, 220},
+                       {178, 180},
+                       {156, 150},
+                       {164, 146},
+                       {192, 170},
+                       {204, 150},
+                       {212, 152},
+                       {206, 178},
+                       {242, 150},
+                       {248, 156},
+                       {214, 196},
+                       {212, 290}}));
+  q.setBrush(troncoOscuro);
+  q.drawRect(QRectF(150, 288, 110, 4));
+  QPainterPath copa;
+  copa.setFillRule(Qt::WindingFill);
+  for (const auto& [x, y, r] : std::vector<std::tuple<double, double, double>>{{200, 110, 92},
+                                                                               {120, 120, 62},
+                                                                               {285, 118, 66},
+                                                                               {160, 60, 60},
+                                                                               {250, 58, 58},
+                                                                               {205, 40, 48},
+                                                                               {110, 165, 40},
+                                                                               {300, 165, 40},
+                                                                               {200, 170, 60}})
+    copa.addEllipse(QPointF(x, y), r, r * 0.86);
+  copa = copa.simplified();
+  const QTransform t =
+      QTransform::fromTranslate(212, 104).rotate(90).scale(1.45, 1.45).translate(-52, -50);
+  const QPainterPath amo = t.map(curvaPor(kPerfilConSombrero));
+  const QColor hojas[3] = {QColor(44, 104, 46), QColor(64, 128, 56), QColor(30, 84, 40)};
   Azar a(13);
-  for (int i = 0; i < 90; ++i)
-    q.drawEllipse(QPointF(a.entre(60, 300), a.entre(20, 190)), a.entre(12, 26), a.entre(10, 20));
-  // The master: a profile cut out of the leaves, the head tilted to lie along the branches.
-  q.setCompositionMode(QPainter::CompositionMode_Clear);
-  QTransform t;
-  t.translate(175, 100);
-  t.rotate(-90);
-  t.translate(-50, -60);
-  q.drawPath(t.map(perfilConSombrero(QPointF(0, 0), 1.1)));
-  q.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  // The dog at the foot of the tree.
-  q.setBrush(QColor(150, 100, 50));
-  q.drawEllipse(QPointF(250, 262), 30, 14);
-  q.drawEllipse(QPointF(282, 246), 12, 10);
-  q.drawRect(QRectF(228, 266, 6, 20));
-  q.drawRect(QRectF(266, 266, 6, 20));
-  q.setBrush(QColor(129, 129, 129));
-  q.drawRect(QRectF(358, 0, 2, 300));  // a thin grey line closes the right edge
+  const Aspecto aspecto = [&](QPointF p, bool dentro) {
+    Textura x;
+    if (!copa.contains(p)) return x;
+    // Other holes in the leaves, ragged, so that his is one gap among several.
+    bool hueco = false;
+    for (const auto& [hx, hy, hr] : std::vector<std::tuple<double, double, double>>{{94, 112, 18},
+                                                                                    {306, 84, 15},
+                                                                                    {150, 192, 13},
+                                                                                    {282, 178, 19},
+                                                                                    {236, 200, 11},
+                                                                                    {110, 54, 8},
+                                                                                    {330, 130, 9}})
+      hueco |= std::hypot(p.x() - hx, p.y() - hy) < hr;
+    x.densidad = dentro ? 0.004 : hueco ? 0.04 : 0.85;
+    x.radio = 5 + 1.2 * std::sin(p.x() * 1.7 + p.y());
+    x.alargado = 0.5;
+    x.giro = std::fmod(p.x() * 0.37 + p.y() * 0.91, 2 * kPi);
+    x.irregular = 0.2;
+    x.tono = hojas[int(std::abs(p.x() * 3 + p.y() * 7)) % 3];
+    x.cruza = 0.1;
+    return x;
+  };
+  esconder(q, QRectF(0, 0, w, h), amo, aspecto, a, 26000);
+  // The dog at the foot of the tree, looking up for his master.
+  q.setPen(Qt::NoPen);
+  const QTransform tp = QTransform::fromTranslate(244, 218);
+  q.setBrush(QColor(168, 112, 58));
+  q.drawPath(tp.map(curvaPor(kPerroSentado)));
+  q.setBrush(QColor(92, 56, 28));
+  q.drawPath(tp.map(curvaPor({{26, 2}, {34, 4}, {36, 16}, {32, 24}, {28, 14}})));  // the ear
+  q.drawEllipse(tp.map(QPointF(1.5, 12)), 2.4, 2.2);                               // the nose
+  q.setBrush(Qt::black);
+  q.drawEllipse(tp.map(QPointF(16, 8)), 1.6, 1.6);  // the eye
   q.end();
-  d.mascara(img, C(1300, 1720, 3300, 2400), 8);
+  // A thin grey line closes the right edge.
+  for (int y = 0; y < h * k; ++y) img.setPixel(w * k - 1, y, qRgb(129, 129, 129));
+  d.mascara(img, C(1300, 1850, w * 8, h * 8), 8);
 }
 
 void gottschaldt15(Diapositiva& d) {

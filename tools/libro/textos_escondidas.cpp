@@ -97,7 +97,7 @@ const std::vector<TextoPagina>& textosEscondidas() {
           {"blancos entre ellas: forman una palabra de cinco letras.", A},
           {"Cuesta leerla porque esperamos letras negras sobre", N},
           {"blanco: la figura y el fondo han cambiado de papel.", N}}}},
-       {{"Pista: tiene que ver con los ojos.", 250, 3980, TipoRotulo::Arial12, A}}},
+       {{"Pista: tiene que ver con los ojos.", 640, 3760, TipoRotulo::Arial12, A}}},
       {23,
        {{250,
          816,
