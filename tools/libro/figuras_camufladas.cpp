@@ -26,17 +26,6 @@ QPolygonF casita(QPointF o, double k) {
                     o + QPointF(70, 86) * k, o + QPointF(10, 86) * k});
 }
 
-// Bark: white with dark horizontal streaks and a knot.
-void corteza(QPainter& q, QRectF r, Azar& a) {
-  q.fillRect(r, QColor(236, 232, 222));
-  for (int i = 0; i < 140; ++i) {
-    const double y = r.top() + a.entre(0, int(r.height())),
-                 x = r.left() + a.entre(0, int(r.width()));
-    q.setBrush(QColor(40 + a.entre(0, 40), 36, 30));
-    q.drawEllipse(QPointF(x, y), a.entre(4, 22), a.entre(1, 3));
-  }
-}
-
 // A man's head in profile with a top hat, facing left, about 100 x 100 from the origin.
 const std::vector<QPointF> kPerfilConSombrero = {
     {36, 0},  {70, 0},  {71, 20}, {90, 22},  {90, 27},  {76, 28}, {82, 40}, {84, 56},
@@ -183,39 +172,84 @@ void gottschaldt15(Diapositiva& d) {
   d.mapaDeBits(img, C(250, 2100, 5300, 1600), 4);
 }
 
+// A peppered moth at rest, wings spread flat, head up, about 64 x 36 round the origin.
+const std::vector<QPointF> kPolilla = {{0, -22},  {7, -19}, {20, -7},  {32, 5},  {30, 10},
+                                       {19, 12},  {9, 15},  {0, 11},   {-9, 15}, {-19, 12},
+                                       {-30, 10}, {-32, 5}, {-20, -7}, {-7, -19}};
+
+// Birch bark: pale, with dark streaks across it and a knot. The two moths are the same bark:
+// their streaks carry on those of the trunk, only a shade greyer and fanned a little along the
+// wings, so that they show only to a searching eye.
 void polillas16(Diapositiva& d) {
-  QImage fondo = lienzo(480, 300);
-  QPainter q(&fondo);
+  const int w = 600, h = 282, k = 2;
+  const QTransform sitios[2] = {QTransform::fromTranslate(236, 112).rotate(8).scale(1.3, 1.3),
+                                QTransform::fromTranslate(470, 196).rotate(184).scale(1.3, 1.3)};
+  QPainterPath polillas;
+  for (const QTransform& t : sitios) polillas.addPath(t.map(curvaPor(kPolilla)));
+  QImage img = lienzo(w * k, h * k, QColor(234, 230, 220));
+  QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
+  q.scale(k, k);
   q.setPen(Qt::NoPen);
+  // Soft grey bands across the trunk and the dark knot.
   Azar a(16);
-  corteza(q, QRectF(0, 0, 480, 300), a);
-  q.setBrush(QColor(50, 40, 30));
-  q.drawEllipse(QPointF(140, 150), 24, 14);  // the dark knot
+  for (int i = 0; i < 14; ++i) {
+    q.setBrush(QColor(214, 208, 198, 150));
+    q.drawRect(QRectF(0, a.entre(0, h), w, a.entre(4, 14)));
+  }
+  q.setBrush(QColor(222, 217, 208));
+  q.drawPath(polillas);
+  const Aspecto aspecto = [&](QPointF p, bool dentro) {
+    Textura t;
+    t.densidad = dentro ? 0.5 : 0.13;
+    if (p.x() < 150 && p.y() > 252) t.densidad = 0.01;  // a pale patch under the label
+    t.radio = 4 + 10 * std::abs(std::sin(p.x() * 0.13 + p.y() * 0.71));
+    t.alargado = dentro ? 0.3 : 0.14;
+    t.irregular = 0.35;
+    const int n = int(std::abs(p.x() * 7 + p.y() * 13)) % 3;
+    t.tono = dentro ? QColor(44 + 14 * n, 38 + 10 * n, 33 + 8 * n)
+                    : QColor(38 + 14 * n, 32 + 10 * n, 28 + 8 * n);
+    t.giro = 0.06 * std::sin(p.x() / 37);
+    if (dentro) {
+      for (const QTransform& s : sitios) {
+        const QPointF c = s.map(QPointF(0, 0));
+        if (std::hypot(p.x() - c.x(), p.y() - c.y()) < 46)
+          t.giro = 0.3 * std::atan2(p.y() - c.y(), std::abs(p.x() - c.x()) + 1);
+      }
+      t.radio = 2.5 + 0.5 * t.radio;
+    }
+    t.cruza = 0.3;
+    return t;
+  };
+  esconder(q, QRectF(0, 0, w, h), polillas, aspecto, a, 9000);
+  q.setBrush(QColor(46, 38, 32));
+  q.drawPath(curvaPor({{150, 142}, {180, 124}, {216, 138}, {188, 148}, {180, 164}, {172, 148}}));
+  // Each moth's body down the middle of its wings.
+  for (const QTransform& s : sitios) {
+    q.setBrush(QColor(104, 96, 86));
+    q.drawPath(s.map(curvaPor({{0, -21}, {2, -14}, {1.5, 6}, {0, 8}, {-1.5, 6}, {-2, -14}})));
+  }
   q.end();
-  d.mapaDeBits(fondo, C(500, 1560, 4800, 2500), 24);
-  // Two moths whose wings carry on the bark's streaks, one beside the knot, one head down.
-  for (int k = 0; k < 2; ++k) {
-    QImage m = lienzoTransparente(80, 60);
-    QPainter p(&m);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath alas;
-    alas.moveTo(40, 8);
-    alas.cubicTo(70, 14, 78, 40, 74, 54);
-    alas.lineTo(40, 44);
-    alas.lineTo(6, 54);
-    alas.cubicTo(2, 40, 10, 14, 40, 8);
-    p.setClipPath(alas);
+  const int x0 = 500, y0 = 1680, u = 8;  // slide units per field pixel
+  d.mapaDeBits(img, C(x0, y0, w * u, h * u), 24);
+  // The moths again, each as a picture with its own outline, over the same spot of the bark.
+  for (const QTransform& s : sitios) {
+    const QRect r = s.map(curvaPor(kPolilla)).boundingRect().toAlignedRect().adjusted(-2, -2, 2, 2);
+    QImage m =
+        img.copy(QRect(r.topLeft() * k, r.size() * k)).convertToFormat(QImage::Format_ARGB32);
+    QImage forma(m.size(), QImage::Format_ARGB32);
+    forma.fill(Qt::transparent);
+    QPainter p(&forma);
+    p.scale(k, k);
+    p.translate(-r.topLeft());
     p.setPen(Qt::NoPen);
-    Azar b(160 + k);
-    corteza(p, QRectF(0, 0, 80, 60), b);
-    p.setClipping(false);
-    p.setPen(QPen(QColor(120, 110, 100), 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(alas);
+    p.setBrush(Qt::black);
+    p.drawPath(s.map(curvaPor(kPolilla)));
     p.end();
-    if (k == 1) m = m.transformed(QTransform().rotate(180));
-    d.mascara(m, k == 0 ? C(1900, 2400, 800, 560) : C(3900, 3000, 640, 450), 24);
+    for (int y = 0; y < m.height(); ++y)
+      for (int x = 0; x < m.width(); ++x)
+        if (qAlpha(forma.pixel(x, y)) < 128) m.setPixel(x, y, qRgba(255, 255, 255, 0));
+    d.mascara(m, C(x0 + r.x() * u, y0 + r.y() * u, r.width() * u, r.height() * u), 24);
   }
 }
 

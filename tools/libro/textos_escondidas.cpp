@@ -51,7 +51,7 @@ const std::vector<TextoPagina>& textosEscondidas() {
           {"manchas que cruzan el borde del cuerpo rompen su contorno.", N},
           {"En esta corteza se han posado dos polillas: una junto al", A},
           {"nudo oscuro, la otra, más difícil, cabeza abajo.", A}}}},
-       {{"corteza de abedul", 560, 3860, TipoRotulo::Arial12}}},
+       {{"corteza de abedul", 580, 3860, TipoRotulo::Arial12}}},
       {17,
        {{250,
          816,
