@@ -7,6 +7,7 @@
 
 #include "azar.h"
 #include "barras.h"
+#include "caras.h"
 #include "casa.h"
 #include "figuras.h"
 #include "geometria.h"
@@ -16,43 +17,25 @@ namespace quim::libro {
 
 namespace {
 
-// A cartoon lady; with `vuelta` her eyes and mouth are turned over within the face.
+// A woman's face painted as a portrait, shown upside down; with `vuelta` her eyes and mouth
+// are turned over in place, which the eye hardly notices until the face is upright.
 QImage dama(bool vuelta) {
-  QImage img = lienzoTransparente(200, 240);
+  QImage img = lienzoTransparente(300, 410);
   QPainter q(&img);
+  Rasgos r;
+  r.rasgosDelReves = vuelta;
+  r.gesto = 0.6;
+  r.boca = 0.22;
+  r.ojo.iris = QColor(80, 105, 140);
+  // Her shoulders in a dark blouse, under the hair.
   q.setRenderHint(QPainter::Antialiasing);
   q.setPen(Qt::NoPen);
-  q.setBrush(QColor(120, 70, 30));
-  q.drawEllipse(QPointF(100, 110), 92, 105);  // hair
-  q.setBrush(QColor(245, 205, 170));
-  q.drawEllipse(QPointF(100, 125), 70, 90);
-  auto rasgo = [&](QPointF c, auto pintar) {
-    q.save();
-    q.translate(c);
-    if (vuelta) q.rotate(180);
-    pintar();
-    q.restore();
-  };
-  for (double x : {72.0, 128.0})
-    rasgo(QPointF(x, 108), [&] {
-      q.setBrush(Qt::white);
-      q.drawEllipse(QPointF(0, 0), 16, 9);
-      q.setBrush(QColor(60, 100, 60));
-      q.drawEllipse(QPointF(0, 1), 6, 6);
-      q.setPen(QPen(QColor(80, 50, 20), 3));
-      q.drawArc(QRectF(-18, -22, 36, 16), 20 * 16, 140 * 16);  // brow
-      q.setPen(Qt::NoPen);
-    });
-  rasgo(QPointF(100, 172), [&] {
-    q.setBrush(QColor(200, 40, 60));
-    QPainterPath boca;
-    boca.moveTo(-26, -4);
-    boca.quadTo(0, 18, 26, -4);
-    boca.quadTo(0, 4, -26, -4);
-    q.drawPath(boca);
-  });
-  q.setPen(QPen(QColor(200, 150, 120), 3));
-  q.drawLine(QPointF(100, 120), QPointF(94, 146));
+  q.setBrush(QColor(40, 60, 90));
+  q.drawPath(curvaPor({QPointF(2, 410), QPointF(20, 362), QPointF(110, 340), QPointF(150, 372),
+                       QPointF(190, 340), QPointF(280, 362), QPointF(298, 410)},
+                      true, 0.6));
+  pintarCaraFrontal(q, QRectF(40, 32, 220, 300), r);
+  q.end();
   return img.transformed(QTransform().rotate(180));
 }
 
@@ -283,8 +266,10 @@ void medalla31(Diapositiva& d) {
 }
 
 void thatcher33(Diapositiva& d) {
-  d.mascara(dama(false), C(1000, 1600, 1700, 2400), 24);
-  d.mascara(dama(true), C(3200, 1600, 1700, 2400), 24);
+  // Turned upright, the face on the right is the one with its eyes and mouth turned over.
+  const QImage a = dama(true), b = dama(false);
+  d.mascara(a, cajaDeImagen(a, C(800, 1580, 2000, 2420)), 24);
+  d.mascara(b, cajaDeImagen(b, C(2900, 1580, 2000, 2420)), 24);
 }
 
 // A horse's head that, given a quarter turn clockwise, is a frog: the mane is its back.
