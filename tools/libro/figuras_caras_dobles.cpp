@@ -39,48 +39,168 @@ QImage dama(bool vuelta) {
   return img.transformed(QTransform().rotate(180));
 }
 
-// The old woman's profile, facing left, is the young woman's cheek and jaw seen from behind:
-// the old nose is the young chin, the old eye the young ear, the old mouth the young necklace.
+// The young woman turns away to the left; the line of her cheek and jaw is the old woman's
+// profile looking left: the young chin is the old hooked nose, the tip of the young nose a wart
+// on it, the young ear the old eye, the black ribbon round the young neck the old mouth, and the
+// neck below it the old chin sunk in the fur.
 void mujer7(Diapositiva& d) {
-  QImage img = lienzoTransparente(280, 320);
+  QImage img = lienzoTransparente(560, 380);
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
-  q.setPen(Qt::NoPen);
-  q.setBrush(QColor(30, 30, 30));  // the fur coat and hair mass
-  q.drawRect(QRectF(120, 60, 160, 260));
-  q.drawPolygon(
-      QPolygonF({QPointF(60, 320), QPointF(120, 230), QPointF(280, 230), QPointF(280, 320)}));
-  // The face: bounded on the left by the old woman's profile.
-  QPainterPath cara;
-  cara.moveTo(150, 60);
-  cara.cubicTo(120, 70, 110, 100, 112, 120);   // forehead
-  cara.lineTo(104, 134);                       // old eye socket / young cheek
-  cara.cubicTo(80, 150, 50, 190, 44, 200);     // the big nose, the young chin
-  cara.cubicTo(70, 205, 96, 200, 104, 206);    // under the nose
-  cara.lineTo(106, 218);                       // the mouth: a gap, the necklace
-  cara.cubicTo(100, 240, 120, 260, 140, 262);  // chin, young neck
-  cara.lineTo(170, 262);
-  cara.lineTo(170, 60);
+  const QColor tinta(55, 38, 30), piel(250, 236, 222), sombra(228, 202, 184);
+  const QPen trazo(tinta, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  // Her cheek, seen from behind: its edge is the old woman's brow, nose, lips and chin.
+  const QPolygonF perfil = {{254, 112}, {246, 126}, {240, 142}, {238, 156}, {236, 166},
+                            {231, 172}, {232, 182}, {228, 194}, {222, 201}, {226, 208},
+                            {218, 222}, {200, 238}, {180, 250}, {166, 258}, {162, 266},
+                            {170, 272}, {186, 270}, {200, 264}, {207, 268}, {207, 284},
+                            {206, 296}, {204, 312}, {196, 326}, {192, 338}, {202, 350}};
+  QPainterPath cara = curvaPor(perfil, false, 0.9);
+  cara.lineTo(304, 352);
+  cara.cubicTo(300, 300, 296, 240, 290, 190);
+  cara.cubicTo(284, 150, 276, 122, 262, 106);
   cara.closeSubpath();
-  q.setBrush(QColor(240, 228, 215));
-  q.drawPath(cara);
-  q.setBrush(QColor(30, 30, 30));
-  q.drawRect(QRectF(104, 212, 70, 7));  // the necklace / the old mouth
-  q.setPen(QPen(QColor(60, 40, 30), 2));
-  q.setBrush(Qt::NoBrush);
-  q.drawEllipse(QPointF(150, 140), 7, 10);  // the young ear / the old eye
-  // The hat with its feather.
+  QLinearGradient gCara(150, 0, 300, 0);
+  gCara.setColorAt(0, piel);
+  gCara.setColorAt(0.6, piel);
+  gCara.setColorAt(1, sombra);
   q.setPen(Qt::NoPen);
-  q.setBrush(QColor(60, 50, 60));
-  q.drawEllipse(QPointF(170, 56), 70, 20);
-  q.setBrush(QColor(220, 220, 210));
-  QPainterPath pluma;
-  pluma.moveTo(160, 50);
-  pluma.cubicTo(120, 10, 60, 20, 40, 50);
-  pluma.cubicTo(80, 36, 120, 40, 160, 58);
+  q.setBrush(gCara);
+  q.drawPath(cara);
+  q.save();
+  q.setClipPath(cara);
+  // The shadow under her jaw, and the black velvet ribbon round her neck (the old mouth).
+  q.setBrush(sombra);
+  q.drawPath(
+      curvaPor({{160, 268}, {214, 262}, {270, 236}, {300, 246}, {302, 278}, {240, 284}, {206, 284}},
+               true, 0.8));
+  q.setPen(QPen(QColor(22, 18, 18), 12, Qt::SolidLine, Qt::FlatCap));
+  q.drawPath(curvaPor({{190, 302}, {240, 304}, {280, 300}, {310, 294}}));
+  // The cheek turning away: a light on the cheekbone, a shade along the jaw.
+  QRadialGradient brillo(QPointF(246, 190), 40);
+  brillo.setColorAt(0, QColor(255, 250, 244));
+  brillo.setColorAt(1, QColor(255, 250, 244, 0));
+  q.setPen(Qt::NoPen);
+  q.setBrush(brillo);
+  q.drawEllipse(QPointF(246, 190), 40, 40);
+  q.setPen(QPen(QColor(sombra.red(), sombra.green(), sombra.blue(), 150), 9, Qt::SolidLine,
+                Qt::RoundCap));
+  q.setBrush(Qt::NoBrush);
+  q.drawPath(curvaPor({{220, 214}, {196, 236}, {172, 254}, {166, 266}}));
+  q.restore();
+  q.setPen(trazo);
+  q.setBrush(Qt::NoBrush);
+  q.drawPath(curvaPor(perfil, false, 0.9));
+  // The hair, swept up at the back under the hat.
+  pintarPelo(q,
+             curvaPor({{252, 108},
+                       {330, 92},
+                       {384, 118},
+                       {396, 180},
+                       {386, 250},
+                       {370, 310},
+                       {340, 350},
+                       {306, 340},
+                       {296, 280},
+                       {290, 226},
+                       {286, 186},
+                       {272, 166},
+                       {260, 150},
+                       {256, 128}},
+                      true),
+             QColor(40, 28, 24), 40, 9);
+  // The knot of hair at the back.
+  pintarPelo(
+      q, curvaPor({{350, 130}, {392, 112}, {420, 140}, {412, 186}, {384, 200}, {360, 186}}, true),
+      QColor(44, 30, 26), 14, 4);
+  // Her eyelashes just showing beyond the cheek: the old woman's brow.
+  q.setPen(QPen(tinta, 1.8, Qt::SolidLine, Qt::RoundCap));
+  for (int i = 0; i < 6; ++i)
+    q.drawLine(QPointF(236 - i * 0.9, 166 + i * 2.2), QPointF(224 - i * 1.6, 160 + i * 2.6));
+  // The ear, which is also the old woman's eye: the rim, the fold inside, the hollow.
+  q.setPen(trazo);
+  q.setBrush(sombra.lighter(104));
+  q.drawPath(curvaPor(
+      {{256, 182}, {270, 174}, {282, 186}, {280, 210}, {270, 226}, {260, 222}, {256, 206}}, true));
+  q.setBrush(Qt::NoBrush);
+  q.drawPath(curvaPor({{262, 188}, {271, 184}, {276, 196}, {270, 210}}));
+  q.setPen(Qt::NoPen);
+  q.setBrush(tinta);
+  q.drawEllipse(QPointF(268, 199), 3.4, 4.4);
+  // The coat and its fur collar: a scalloped edge and tufts in three tones.
+  QPolygonF borde;
+  for (int i = 0; i <= 40; ++i) {
+    const double t = i / 40.0;
+    const QPointF b = curvaPor({{150, 380},
+                                {172, 350},
+                                {206, 336},
+                                {260, 326},
+                                {330, 322},
+                                {420, 326},
+                                {500, 346},
+                                {560, 372}})
+                          .pointAtPercent(t);
+    borde << b + QPointF(0, (i % 2) ? 5 : -4);
+  }
+  QPainterPath abrigo = curvaPor(borde, false, 0.8);
+  abrigo.lineTo(560, 380);
+  abrigo.lineTo(150, 380);
+  abrigo.closeSubpath();
+  QLinearGradient gAbrigo(0, 320, 0, 380);
+  gAbrigo.setColorAt(0, QColor(132, 112, 98));
+  gAbrigo.setColorAt(1, QColor(70, 58, 50));
+  q.setBrush(gAbrigo);
+  q.drawPath(abrigo);
+  q.save();
+  q.setClipPath(abrigo);
+  Azar a(7);
+  for (int i = 0; i < 320; ++i) {
+    const QPointF p(a.entre(150, 560), a.entre(320, 380));
+    const double l = a.entre(5, 11);
+    const QColor c = (i % 3 == 0) ? QColor(180, 160, 142) : QColor(60, 48, 42);
+    q.setPen(QPen(c, 1.4, Qt::SolidLine, Qt::RoundCap));
+    q.setBrush(Qt::NoBrush);
+    q.drawPath(curvaPor({p, p + QPointF(l * 0.4, l * 0.5), p + QPointF(l * 0.2, l)}));
+  }
+  q.restore();
+  // The hat tilted forward, and an ostrich plume curling up and back.
+  q.setPen(trazo);
+  QLinearGradient gSombrero(0, 40, 0, 116);
+  gSombrero.setColorAt(0, QColor(92, 82, 96));
+  gSombrero.setColorAt(1, QColor(36, 30, 40));
+  q.setBrush(gSombrero);
+  q.drawPath(curvaPor({{258, 104}, {270, 58}, {316, 46}, {360, 62}, {372, 100}}, false));
+  q.drawPath(curvaPor(
+      {{222, 118}, {270, 98}, {340, 90}, {410, 98}, {414, 110}, {340, 108}, {272, 114}, {230, 126}},
+      true));
+  const QPainterPath canon = curvaPor({{340, 64}, {380, 30}, {440, 14}, {500, 26}, {530, 66}});
+  QPolygonF izq, der;
+  for (int i = 0; i <= 36; ++i) {
+    const double t = i / 36.0;
+    const QPointF c = canon.pointAtPercent(t);
+    const double ang = canon.angleAtPercent(t) * kPi / 180;
+    const QPointF n(-std::sin(ang), -std::cos(ang));  // the normal, y down
+    const double w = (6 + 20 * std::sin(kPi * std::min(1.0, t * 1.2))) * ((i % 2) ? 1 : 0.8);
+    izq << c + n * w;
+    der.prepend(c - n * w * 0.8);
+  }
+  QPolygonF contorno = izq;
+  contorno << der;
+  const QPainterPath pluma = curvaPor(contorno, true, 0.8);
+  q.setPen(QPen(QColor(150, 140, 120), 1.4));
+  q.setBrush(QColor(246, 242, 230));
   q.drawPath(pluma);
+  q.setPen(QPen(QColor(200, 190, 170), 1.1, Qt::SolidLine, Qt::RoundCap));
+  for (int i = 1; i < 36; ++i) {
+    const QPointF c = canon.pointAtPercent(i / 36.0);
+    q.drawLine(c, izq[i] * 0.85 + c * 0.15);
+    q.drawLine(c, der[36 - i] * 0.85 + c * 0.15);
+  }
+  q.setPen(QPen(QColor(170, 160, 140), 1.6));
+  q.setBrush(Qt::NoBrush);
+  q.drawPath(canon);
   q.end();
-  d.mascara(img, C(600, 1560, 2000, 2500), 24);
+  d.mascara(img, cajaDeImagen(img, C(250, 1700, 4500, 2620)), 24);
 }
 
 // Rat or man: a small head with round glasses, or a rat whose tail is the man's ear.
