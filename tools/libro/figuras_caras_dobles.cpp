@@ -203,50 +203,184 @@ void mujer7(Diapositiva& d) {
   d.mascara(img, cajaDeImagen(img, C(250, 1700, 4500, 2620)), 24);
 }
 
-// Rat or man: a small head with round glasses, or a rat whose tail is the man's ear.
+// Silhouettes looking left, as points in a box of their own (x to the right, y down).
+struct Silueta {
+  double ancho, alto;
+  std::vector<QPointF> puntos;
+  double tension = 0.7;
+};
+
+// The animals that prime the rat: a cat sitting, a dog, a mouse and a horse.
+const Silueta kGato = {100,
+                       100,
+                       {{22, 2},
+                        {30, 16},
+                        {40, 16},
+                        {48, 2},
+                        {52, 20},
+                        {54, 32},
+                        {68, 46},
+                        {80, 64},
+                        {86, 82},
+                        {84, 98},
+                        {34, 98},
+                        {30, 70},
+                        {24, 46},
+                        {16, 40},
+                        {14, 30},
+                        {18, 20}},
+                       0.45};
+const Silueta kPerro = {
+    120,
+    84,
+    {{2, 30},   {6, 22},   {22, 18},  {30, 10},  {38, 6},   {46, 10},  {46, 24},
+     {52, 30},  {96, 30},  {110, 24}, {118, 10}, {120, 14}, {112, 32}, {110, 44},
+     {108, 82}, {100, 82}, {98, 54},  {60, 54},  {58, 82},  {50, 82},  {48, 50},
+     {40, 42},  {34, 34},  {20, 36},  {8, 36}},
+    0.4};
+const Silueta kRaton = {140,
+                        60,
+                        {{2, 42},
+                         {14, 34},
+                         {26, 28},
+                         {26, 14},
+                         {36, 6},
+                         {46, 12},
+                         {46, 24},
+                         {60, 20},
+                         {80, 24},
+                         {92, 36},
+                         {96, 52},
+                         {86, 58},
+                         {70, 58},
+                         {40, 58},
+                         {20, 54},
+                         {6, 48}},
+                        0.6};
+const Silueta kCaballo = {
+    130,
+    110,
+    {{4, 40},   {8, 30},   {16, 14},   {18, 4},    {24, 10},  {28, 8},   {30, 16},
+     {44, 26},  {58, 40},  {100, 40},  {116, 42},  {126, 54}, {128, 82}, {122, 84},
+     {118, 64}, {116, 66}, {114, 106}, {108, 106}, {102, 72}, {70, 72},  {58, 106},
+     {52, 106}, {48, 64},  {38, 54},   {24, 40},   {14, 46},  {6, 46}},
+    0.4};
+
+// A silhouette fitted in its box, and its tail as a stroke that thins.
+void pintarSilueta(QPainter& q, const Silueta& s, const QRectF& caja, QColor color,
+                   const QPolygonF& cola = {}, double grosorCola = 0) {
+  const double k = std::min(caja.width() / s.ancho, caja.height() / s.alto);
+  const QPointF o = caja.center() - QPointF(s.ancho, s.alto) * (k / 2);
+  QPolygonF v;
+  for (const QPointF& p : s.puntos) v << o + p * k;
+  q.setPen(Qt::NoPen);
+  q.setBrush(color);
+  q.drawPath(curvaPor(v, true, s.tension));
+  if (cola.isEmpty()) return;
+  QPolygonF c;
+  for (const QPointF& p : cola) c << o + p * k;
+  const QPainterPath camino = curvaPor(c);
+  for (int i = 0; i < 12; ++i) {
+    q.setPen(QPen(color, grosorCola * k * (1 - i / 14.0), Qt::SolidLine, Qt::RoundCap));
+    QPainterPath tramo;
+    tramo.moveTo(camino.pointAtPercent(i / 12.0));
+    tramo.lineTo(camino.pointAtPercent((i + 1) / 12.0));
+    q.drawPath(tramo);
+  }
+}
+
+// Rat or man: a bald man with glasses looking left, or a rat looking left. His skull is the
+// rat's back, the far lens its eye and the near one its ear, his nose its snout, his mouth a
+// front leg, his ear and the nape its tail, his jaw the ground line.
 void rata10(Diapositiva& d) {
-  QImage img = lienzo(520, 280);
+  QImage img = lienzo(600, 250);
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
-  q.setPen(QPen(Qt::black, 3));
-  q.setBrush(Qt::NoBrush);
-  // Animals on the left: a cat, a bird, a fish.
-  q.drawEllipse(QPointF(50, 60), 24, 20);
-  q.drawLine(QPointF(34, 46), QPointF(30, 30));
-  q.drawLine(QPointF(66, 46), QPointF(70, 30));
-  q.drawEllipse(QPointF(50, 140), 22, 14);
-  q.drawLine(QPointF(72, 140), QPointF(84, 134));
-  q.drawEllipse(QPointF(50, 220), 26, 12);
-  q.drawLine(QPointF(24, 220), QPointF(10, 210));
-  q.drawLine(QPointF(24, 220), QPointF(10, 230));
-  // Faces on the right.
-  for (int i = 0; i < 3; ++i) {
-    const QPointF c(470, 60 + i * 80);
-    q.drawEllipse(c, 24, 28);
-    q.drawPoint(c + QPointF(-8, -6));
-    q.drawPoint(c + QPointF(8, -6));
-    q.drawArc(QRectF(c.x() - 10, c.y() + 2, 20, 12), 200 * 16, 140 * 16);
+  // The animals on the left, the faces on the right, in the same dark grey.
+  const QColor gris(70, 66, 62);
+  pintarSilueta(q, kGato, QRectF(10, 4, 100, 56), gris,
+                {{84, 94}, {98, 90}, {104, 72}, {98, 56}, {92, 50}}, 9);
+  pintarSilueta(q, kPerro, QRectF(4, 66, 112, 54), gris);
+  pintarSilueta(q, kRaton, QRectF(8, 134, 104, 40), gris,
+                {{92, 50}, {106, 56}, {118, 48}, {128, 40}, {140, 44}}, 4);
+  pintarSilueta(q, kCaballo, QRectF(6, 184, 108, 62), gris);
+  const Perfil perfiles[4] = {{0.04, 0.02, 0.17, 0, 0.07, 0.05, 0.3},
+                              {0.05, 0.01, 0.13, -0.02, 0.08, 0.04, 0.3},
+                              {0.03, 0.03, 0.2, 0.02, 0.05, 0.06, 0.3},
+                              {0.05, 0.015, 0.12, -0.01, 0.06, 0.03, 0.3}};
+  for (int i = 0; i < 4; ++i) {
+    const double y = 4 + i * 61, alto = 42;
+    q.setPen(Qt::NoPen);
+    q.setBrush(gris);
+    q.drawPath(cabezaDePerfil(QPointF(522, y + 6), alto, perfiles[i]));
+    // Hair: short, a bun, a cap of curls, a pony tail.
+    q.setBrush(QColor(40, 36, 34));
+    const QPointF a(522, y + 6);
+    if (i == 0)
+      q.drawPath(curvaPor({a + QPointF(0, 2), a + QPointF(10, -6), a + QPointF(34, -4),
+                           a + QPointF(38, 12), a + QPointF(30, 16), a + QPointF(14, 4)},
+                          true));
+    if (i == 1) q.drawEllipse(a + QPointF(38, 4), 9, 9);
+    if (i == 3)
+      q.drawPath(curvaPor({a + QPointF(30, 8), a + QPointF(46, 14), a + QPointF(50, 34),
+                           a + QPointF(40, 30), a + QPointF(32, 18)},
+                          true));
   }
-  // The figure: the man's bald head is the rat's body, his glasses its eye and ear, his ear
-  // its tail.
-  QPainterPath f;
-  f.moveTo(200, 220);
-  f.cubicTo(180, 120, 220, 50, 290, 50);
-  f.cubicTo(350, 50, 380, 110, 370, 160);
-  f.cubicTo(365, 200, 330, 230, 300, 232);
-  f.lineTo(200, 220);
-  q.setPen(QPen(Qt::black, 5));
-  q.drawPath(f);
-  q.drawEllipse(QPointF(240, 130), 16, 14);  // glasses: the rat's eye
-  q.drawEllipse(QPointF(290, 130), 16, 14);  // and its ear
-  q.drawLine(QPointF(256, 130), QPointF(274, 130));
-  q.drawLine(QPointF(230, 180), QPointF(260, 186));  // mouth: the rat's front leg
-  QPainterPath cola;
-  cola.moveTo(370, 150);
-  cola.cubicTo(400, 150, 410, 200, 380, 240);  // the ear, or the tail
-  q.drawPath(cola);
+  // The figure, in one line weight.
+  q.setPen(QPen(QColor(25, 22, 20), 4.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  q.setBrush(Qt::NoBrush);
+  q.drawPath(curvaPor({{218, 212},
+                       {196, 208},
+                       {188, 196},
+                       {194, 184},
+                       {184, 172},
+                       {164, 158},
+                       {150, 150},
+                       {172, 138},
+                       {186, 118},
+                       {196, 76},
+                       {240, 34},
+                       {300, 24},
+                       {360, 42},
+                       {396, 92},
+                       {402, 150},
+                       {392, 196}},
+                      false, 0.8));
+  // The jaw, the rat's belly on the ground.
+  q.drawPath(curvaPor({{210, 214}, {250, 222}, {330, 222}, {372, 214}}, false));
+  // Ear and nape, or tail.
+  const QPainterPath cola = curvaPor({{384, 120},
+                                      {404, 112},
+                                      {420, 128},
+                                      {416, 158},
+                                      {398, 178},
+                                      {392, 200},
+                                      {404, 228},
+                                      {440, 240},
+                                      {480, 236}});
+  for (int i = 0; i < 30; ++i) {  // thinning towards the tip
+    const double t = i / 30.0;
+    q.setPen(QPen(QColor(25, 22, 20), t < 0.5 ? 4.5 : 4.5 - 5.4 * (t - 0.5), Qt::SolidLine,
+                  Qt::RoundCap));
+    QPainterPath tramo;
+    tramo.moveTo(cola.pointAtPercent(t));
+    tramo.lineTo(cola.pointAtPercent(t + 1 / 30.0));
+    q.drawPath(tramo);
+  }
+  q.setPen(QPen(QColor(25, 22, 20), 4.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  // The glasses: a far lens (the rat's eye) and a near one (its ear), with the pupils.
+  q.drawEllipse(QPointF(207, 124), 11, 14);
+  q.drawEllipse(QPointF(262, 112), 24, 26);
+  q.drawPath(curvaPor({{218, 120}, {228, 114}, {238, 112}}));
+  q.setPen(Qt::NoPen);
+  q.setBrush(QColor(25, 22, 20));
+  q.drawEllipse(QPointF(205, 126), 4.5, 4.5);
+  // The mouth, or a front leg.
+  q.setPen(QPen(QColor(25, 22, 20), 4.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  q.setBrush(Qt::NoBrush);
+  q.drawPath(curvaPor({{196, 170}, {212, 176}, {222, 192}}));
   q.end();
-  d.mapaDeBits(img, C(500, 1560, 4800, 2500), 24);
+  d.mapaDeBits(img, cajaDeImagen(img, C(250, 1690, 5300, 2230)), 24);
 }
 
 // A head in profile built of nine fruits.
