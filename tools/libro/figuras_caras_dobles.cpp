@@ -526,30 +526,68 @@ void thatcher33(Diapositiva& d) {
   d.mascara(b, cajaDeImagen(b, C(2900, 1580, 2000, 2420)), 24);
 }
 
-// A horse's head that, given a quarter turn clockwise, is a frog: the mane is its back.
+// A horse's head looking left that, seen with the head tilted to the right (the picture a
+// quarter turn anticlockwise), is a frog sitting on the left: the laid-back ear is the bump of
+// the frog's eye, the mane its back, the round jowl its folded thigh, the muzzle its foot.
 void caballo35(Diapositiva& d) {
-  QImage img = lienzo(300, 300);
+  QImage img = lienzo(320, 320);
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
-  q.setPen(QPen(QColor(40, 60, 30), 3));
-  q.setBrush(QColor(110, 160, 80));
-  QPainterPath cabeza;
-  cabeza.moveTo(200, 40);
-  cabeza.cubicTo(150, 40, 120, 90, 90, 150);   // forehead down to the muzzle
-  cabeza.cubicTo(70, 190, 80, 230, 110, 240);  // muzzle: the frog's hind leg
-  cabeza.cubicTo(150, 250, 170, 220, 190, 200);
-  cabeza.cubicTo(230, 170, 250, 200, 260, 260);  // the neck: the frog's front leg
-  cabeza.lineTo(290, 260);
-  cabeza.cubicTo(290, 160, 260, 60, 200, 40);
-  q.drawPath(cabeza);
-  q.setBrush(QColor(30, 30, 30));
-  q.drawEllipse(QPointF(160, 100), 10, 8);  // the eye, both animals'
-  q.drawEllipse(QPointF(100, 210), 5, 4);   // the nostril
-  q.setPen(QPen(QColor(60, 40, 20), 8, Qt::SolidLine, Qt::RoundCap));
-  for (int i = 0; i < 6; ++i)
-    q.drawLine(QPointF(215 + i * 10, 50 + i * 22), QPointF(240 + i * 10, 44 + i * 22));  // the mane
+  // Drawn as the frog sitting up with its head raised, then stood up a quarter turn clockwise
+  // as the horse: the frog's slope from chin to foot is the horse's face.
+  q.translate(310, 10);
+  q.rotate(90);
+  const QColor tinta(50, 45, 30);
+  const QPen trazo(tinta, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  const QPainterPath cuerpo =
+      curvaPor({{10, 124},  {24, 102},  {52, 82},   {68, 66},   {88, 64},   {104, 80},  {140, 76},
+                {184, 50},  {230, 22},  {268, 16},  {292, 44},  {298, 100}, {292, 150}, {278, 200},
+                {266, 236}, {262, 262}, {240, 278}, {206, 290}, {192, 282}, {204, 268}, {214, 254},
+                {180, 244}, {140, 226}, {100, 206}, {60, 186},  {32, 164},  {16, 146}},
+               true, 0.8);
+  QLinearGradient g(0, 40, 0, 280);
+  g.setColorAt(0, QColor(140, 142, 84));
+  g.setColorAt(1, QColor(206, 198, 146));
+  q.setPen(trazo);
+  q.setBrush(g);
+  q.drawPath(cuerpo);
+  // The dark ridge of the back: the mane.
+  q.save();
+  q.setClipPath(cuerpo);
+  q.setPen(Qt::NoPen);
+  q.setBrush(QColor(96, 88, 52));
+  q.drawPath(curvaPor(
+      {{104, 60}, {140, 58}, {184, 32}, {230, 4}, {268, -2}, {310, 40}, {310, -20}, {100, -20}},
+      true, 0.6));
+  q.restore();
+  q.setPen(QPen(QColor(80, 70, 40), 2.5, Qt::SolidLine, Qt::RoundCap));
+  for (int i = 0; i < 8; ++i) {
+    const double t = (i + 0.5) / 8.0;
+    const QPointF a =
+        curvaPor({{110, 88}, {150, 80}, {190, 58}, {232, 32}, {272, 28}}).pointAtPercent(t);
+    q.drawLine(a, a + QPointF(-6, 12));
+  }
+  // The folded hind leg (the jowl), the front leg (the line of the cheek), the mouth.
+  q.setPen(trazo);
+  q.setBrush(Qt::NoBrush);
+  q.drawPath(curvaPor({{236, 52}, {262, 110}, {250, 180}, {214, 222}, {170, 226}}));
+  q.drawPath(curvaPor({{246, 200}, {236, 230}, {214, 254}}));
+  q.drawPath(curvaPor({{112, 150}, {104, 180}, {92, 200}}));
+  q.drawPath(curvaPor({{14, 130}, {40, 140}, {80, 140}}));
+  // Toes on the ground, or the lips; the nostril.
+  q.drawPath(curvaPor({{226, 282}, {218, 270}, {230, 262}}));
+  q.drawPath(curvaPor({{22, 112}, {26, 106}, {32, 110}}));
+  // The eye, big and round.
+  q.setPen(Qt::NoPen);
+  q.setBrush(QColor(236, 210, 120));
+  q.drawEllipse(QPointF(84, 84), 13, 13);
+  q.setBrush(QColor(25, 22, 16));
+  q.drawEllipse(QPointF(84, 84), 6, 9);
+  q.setPen(trazo);
+  q.setBrush(Qt::NoBrush);
+  q.drawEllipse(QPointF(84, 84), 13, 13);
   q.end();
-  d.mapaDeBits(img, C(1800, 1500, 2400, 2560), 24);
+  d.mapaDeBits(img, cajaDeImagen(img, C(1200, 1420, 3400, 2600)), 24);
 }
 
 }  // namespace
