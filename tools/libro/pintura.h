@@ -7,6 +7,10 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QString>
+#include <algorithm>
+#include <cmath>
+
+#include "tipos.h"
 
 namespace quim::libro {
 
@@ -41,6 +45,17 @@ inline QPainterPath rotulo(const QString& t, const QFont& f, QPointF c, double g
   m.rotate(giro);
   m.translate(-b.center().x(), -b.center().y());
   return m.map(p);
+}
+
+// The largest box inside `dentro`, centred in it, that shows the image at its own proportions:
+// the slide's units are a little taller on the page than they are wide.
+inline Caja cajaDeImagen(const QImage& img, Caja dentro) {
+  constexpr double ux = 5768.0 / 592, uy = 4328.0 / 416;  // units per pixel of the page box
+  const double s = std::min(dentro.ancho / ux / img.width(), dentro.alto / uy / img.height());
+  const int w = int(std::lround(s * img.width() * ux)), h = int(std::lround(s * img.height() * uy));
+  return {static_cast<int16_t>(dentro.x + (dentro.ancho - w) / 2),
+          static_cast<int16_t>(dentro.y + (dentro.alto - h) / 2), static_cast<int16_t>(w),
+          static_cast<int16_t>(h)};
 }
 
 }  // namespace quim::libro
