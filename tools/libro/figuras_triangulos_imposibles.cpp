@@ -14,6 +14,7 @@
 #include "figuras.h"
 #include "geometria.h"
 #include "pintura.h"
+#include "tribar.h"
 
 namespace quim::libro {
 
@@ -273,73 +274,10 @@ void familia49(Diapositiva& d) {
 }
 
 // The tribar in four steps: guide triangles, the bands carried on, the hidden lines gone, shaded.
-// Penrose's triangle as it is seen: its three faces as regions (what the later cubes leave of
-// each facet, gathered by tone) and the lines between them, collinear pieces joined.
-struct TribarraVista {
-  std::vector<QPainterPath> caras;                   // light, mid and dark face
-  std::vector<std::pair<QPointF, QPointF>> aristas;  // every edge once, as a whole line
-};
-
-TribarraVista tribarraVista(const std::vector<Faceta>& f, const QColor (&tonos)[3]) {
-  TribarraVista v;
-  std::vector<QPainterPath> caras(3);
-  QPainterPath encima;
-  for (size_t i = f.size(); i-- > 0;) {
-    QPainterPath p;
-    p.addPolygon(QPolygonF(QList<QPointF>(f[i].puntos.begin(), f[i].puntos.end())));
-    p.closeSubpath();
-    const int tono = int(std::find(tonos, tonos + 3, f[i].color) - tonos);
-    caras[tono] = caras[tono].united(p.subtracted(encima));
-    encima = encima.united(p);
-  }
-  auto redondear = [](QPointF p) {
-    return QPointF(std::round(p.x() * 1000) / 1000, std::round(p.y() * 1000) / 1000);
-  };
-  std::vector<std::pair<QPointF, QPointF>> trozos;
-  auto igual = [](QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() - b.y()) < 1e-2; };
-  for (QPainterPath& c : caras) {
-    c = c.simplified();
-    for (const QPolygonF& pol : c.toFillPolygons())
-      for (int i = 0; i + 1 < pol.size(); ++i) {
-        const QPointF a = redondear(pol[i]), b = redondear(pol[i + 1]);
-        if (igual(a, b)) continue;
-        bool ya = false;
-        for (const auto& [x, y] : trozos)
-          ya |= (igual(x, a) && igual(y, b)) || (igual(x, b) && igual(y, a));
-        if (!ya) trozos.push_back({a, b});
-      }
-  }
-  // Join pieces of one line that touch or overlap into the whole line.
-  auto sobreRecta = [](QPointF p, QPointF a, QPointF b) {
-    const QPointF u = b - a, w = p - a;
-    return std::abs(u.x() * w.y() - u.y() * w.x()) < 1e-2 * std::hypot(u.x(), u.y());
-  };
-  for (bool unido = true; unido;) {
-    unido = false;
-    for (size_t i = 0; i < trozos.size() && !unido; ++i)
-      for (size_t j = i + 1; j < trozos.size() && !unido; ++j) {
-        const QPointF a = trozos[i].first, b = trozos[i].second;
-        const QPointF c = trozos[j].first, e = trozos[j].second;
-        if (!sobreRecta(c, a, b) || !sobreRecta(e, a, b)) continue;
-        const QPointF u = (b - a) / std::hypot(b.x() - a.x(), b.y() - a.y());
-        auto t = [&](QPointF p) { return QPointF::dotProduct(p - a, u); };
-        const double t0 = std::min(t(c), t(e)), t1 = std::max(t(c), t(e));
-        const double l = std::hypot(b.x() - a.x(), b.y() - a.y());
-        if (t0 > l + 1e-2 || t1 < -1e-2) continue;
-        trozos[i] = {a + u * std::min(0.0, t0), a + u * std::max(l, t1)};
-        trozos.erase(trozos.begin() + j);
-        unido = true;
-      }
-  }
-  v.caras = caras;
-  v.aristas = trozos;
-  return v;
-}
-
 void pasos64(Diapositiva& d) {
   const QColor tonos[3] = {QColor(234, 234, 234), QColor(204, 51, 0), QColor(0, 128, 0)};
-  const std::vector<Faceta> f = triangoloPenrose(QPointF(0, 0), 10, 5, tonos);
-  const TribarraVista vista = tribarraVista(f, tonos);
+  const std::vector<Faceta> f = triangoloPenrose(QPointF(0, 0), 1, 5, tonos);
+  const Tribarra vista = tribarra(5);
   // The guides: the outline's hole is the inner triangle; the outer one is the same triangle
   // grown about its centre to the outline's long sides, and the middle one lies half way.
   QPainterPath todo;
@@ -381,11 +319,11 @@ void pasos64(Diapositiva& d) {
   QRectF b;
   for (const auto& t : guias)
     for (const QPointF& p : t) b |= QRectF(p, QSizeF(0.01, 0.01));
-  const double k = 1080 / std::max(b.width(), b.height() / 0.937);
+  const double k = 1080 / std::max(b.width(), b.height() * kPasoY);
   for (int paso = 0; paso < 4; ++paso) {
     const double ox = 320 + paso * 1300, oy = 2330;
     auto M = [&](QPointF p) {
-      return redondo(ox + (p.x() - b.left()) * k, oy + (p.y() - b.top()) * k * 0.937);
+      return redondo(ox + (p.x() - b.left()) * k, oy + (p.y() - b.top()) * k * kPasoY);
     };
     if (paso <= 1) {
       d.pluma({PS_SOLID, 2, colores::negro});
@@ -413,7 +351,7 @@ void pasos64(Diapositiva& d) {
     }
     if (paso == 1 || paso == 2) {
       d.pluma({PS_SOLID, 6, colores::negro});
-      for (const auto& [a, e] : vista.aristas) d.polilinea({M(a), M(e)});
+      for (const QLineF& l : vista.aristas) d.polilinea({M(l.p1()), M(l.p2())});
     }
     if (paso == 3) {
       // A card under the painted triangle, the faces, then its outline.
