@@ -15,6 +15,7 @@
 #include "geometria.h"
 #include "pintura.h"
 #include "tribar.h"
+#include "vigas.h"
 
 namespace quim::libro {
 
@@ -132,58 +133,58 @@ void disfraces41(Diapositiva& d) {
             C(3950, 1700, 1500, 2100), 1);
 }
 
+// Four beams round a square, each corner a true corner, the loop impossible; engraved in
+// white, hatching and black for the one-bit pair.
 void cuadrado43(Diapositiva& d) {
-  const std::vector<QColor> blancos = {Qt::white};
-  const auto f = barrasImposibles(4, QPointF(160, 160), 120, 40, blancos);
-  std::vector<Faceta> g;
-  for (Faceta x : f) {
-    x.color = Qt::white;
-    g.push_back(x);
-  }
-  d.mascara(dibujoDeLineas(320, 320, g), C(1800, 1600, 2300, 2450), 1);
+  const Caja caja = C(1400, 1540, 3000, 2480);
+  const QSize s = tamanoParaCaja(caja, 300);
+  QImage img = lienzoTransparente(s.width(), s.height());
+  QPainter q(&img);
+  q.setRenderHint(QPainter::Antialiasing, false);
+  const auto v = encajadas(vigasImposibles({.lados = 4, .ancho = 34, .giro = -3 * kPi / 4}),
+                           QRectF(3, 3, s.width() - 6, s.height() - 6));
+  pintarVigas(q, v, tonosGrabados(),
+              QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  q.end();
+  d.mascara(img, caja, 1);
 }
 
-// A star of five bars, each passing over the next, the last over the first.
+// A star of five beams: every point a true corner, every crossing a beam in front of the ones
+// after it; following the loop, the last beam ends in front of the first.
 void estrella45(Diapositiva& d) {
-  const double pi = kPi;
-  std::vector<QPointF> v;
-  for (int k = 0; k < 5; ++k) {
-    const double a = -pi / 2 + 2 * pi * (2 * k % 5) / 5;
-    v.push_back(QPointF(2880 + 1150 * std::cos(a), 2850 + 1150 * 0.937 * std::sin(a)));
-  }
-  const QColor tonos[2] = {QColor(0, 204, 153), QColor(0, 128, 96)};
+  const std::array<QColor, 3> tonos = {QColor(190, 245, 225), QColor(0, 170, 128),
+                                       QColor(0, 90, 70)};
+  const auto v = encajadas(vigasImposibles({.lados = 5, .salto = 2, .ancho = 16}),
+                           QRectF(1300, 1560, 3200, 2500), kPasoY);
   d.pluma(plumaNula);
-  auto barra = [&](QPointF a, QPointF b, double t0, double t1) {
-    const QPointF dir = (b - a) / std::hypot(b.x() - a.x(), b.y() - a.y()), n(-dir.y(), dir.x());
-    const QPointF p = a + (b - a) * t0 - dir * 120,
-                  q = a + (b - a) * t1 + dir * (t1 >= 1 ? 120 : 0);
-    for (int s = 0; s < 2; ++s) {
-      const double w0 = s == 0 ? -90 : 0, w1 = s == 0 ? 0 : 90;
-      d.pincel({BS_SOLID, color(tonos[s])});
-      d.poligono(
-          {redondo((p + n * w0).x(), (p + n * w0).y()), redondo((q + n * w0).x(), (q + n * w0).y()),
-           redondo((q + n * w1).x(), (q + n * w1).y()),
-           redondo((p + n * w1).x(), (p + n * w1).y())},
-          true);
-    }
-  };
-  for (int k = 0; k < 5; ++k) barra(v[k], v[(k + 1) % 5], 0, 1);
-  barra(v[0], v[1], 0, 0.3);  // the first bar again, over the last
-  // An ant on one bar.
-  QImage hormiga = lienzoTransparente(60, 40);
+  for (const PiezaViga& p : v) dibujarVigas(d, {p}, tonos, {PS_SOLID, 14, {0, 50, 40}});
+  // An ant on one beam, walking along it: head, thorax and abdomen, six legs, two feelers.
+  QImage hormiga = lienzoTransparente(120, 80);
   QPainter q(&hormiga);
-  q.setPen(QPen(Qt::black, 2));
+  q.setRenderHint(QPainter::Antialiasing, false);
+  q.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   for (int i = -1; i <= 1; ++i)
-    q.drawLine(QPointF(30 + i * 6, 20), QPointF(30 + i * 10, i == 0 ? 36 : 34));
-  for (int i = -1; i <= 1; ++i) q.drawLine(QPointF(30 + i * 6, 20), QPointF(30 + i * 10, 4));
-  q.setPen(Qt::NoPen);
-  q.setBrush(QColor(120, 40, 20));
-  q.drawEllipse(QPointF(16, 20), 8, 6);
-  q.drawEllipse(QPointF(30, 20), 6, 5);
-  q.drawEllipse(QPointF(43, 20), 7, 6);
+    for (int lado : {-1, 1})
+      q.drawPolyline(QPolygonF({QPointF(60 + i * 5, 40), QPointF(60 + i * 14, 40 + lado * 16),
+                                QPointF(60 + i * 22, 40 + lado * 30)}));
+  q.drawPolyline(QPolygonF({QPointF(92, 36), QPointF(104, 22), QPointF(112, 20)}));
+  q.drawPolyline(QPolygonF({QPointF(92, 44), QPointF(104, 58), QPointF(112, 60)}));
+  q.setPen(QPen(Qt::black, 1));
+  q.setBrush(QColor(110, 30, 10));
+  q.drawEllipse(QPointF(32, 40), 20, 13);  // abdomen
+  q.drawEllipse(QPointF(60, 40), 11, 7);   // thorax
+  q.drawEllipse(QPointF(86, 40), 9, 8);    // head
   q.end();
-  const QPointF m = (v[1] + v[2]) / 2;
-  d.mascara(hormiga, C(int(m.x() - 200), int(m.y() - 140), 400, 280), 4);
+  // On the last beam's outer face, walking up towards the point where it meets the first.
+  const PiezaViga& viga = v[0];
+  const QPointF m =
+      QLineF((viga.puntos[0] + viga.puntos[3]) / 2, (viga.puntos[1] + viga.puntos[2]) / 2)
+          .pointAt(0.84);
+  QTransform giro;
+  giro.rotate(std::atan2(viga.eje.dy() / kPasoY, viga.eje.dx()) * 180 / kPi);
+  const QImage girada = hormiga.transformed(giro, Qt::FastTransformation);
+  const Caja caja = C(int(m.x() - 260), int(m.y() - 260), 520, 520);
+  d.mascara(girada, cajaProporcionada(girada.size(), caja), 4);
 }
 
 void marco46(Diapositiva& d) {
