@@ -15,7 +15,7 @@ namespace quim::libro {
 namespace {
 
 // Lit top, mid side, dark side.
-const std::array<QColor, 3> kTonos = {QColor(250, 214, 120), QColor(204, 51, 0),
+const std::vector<QColor> kTonos = {QColor(250, 214, 120), QColor(204, 51, 0),
                                       QColor(51, 51, 153)};
 
 // Five beams round a pentagon in banded tones, and a hexagon beside it, painted. The page's own
@@ -30,7 +30,7 @@ void pentagono44(Diapositiva& d) {
   QImage h = lienzo(s.width(), s.height());
   QPainter q(&h);
   q.setRenderHint(QPainter::Antialiasing);
-  const std::array<QBrush, 3> tonos = {kTonos[0], kTonos[1], kTonos[2]};
+  const std::vector<QBrush> tonos = {kTonos[0], kTonos[1], kTonos[2]};
   pintarVigas(
       q, encajadas(vigasImposibles({.lados = 6, .ancho = 26, .giro = 0}), QRectF(8, 8, 284, 284)),
       tonos, QPen(QColor(40, 25, 20), 2.5));

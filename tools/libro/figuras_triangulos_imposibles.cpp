@@ -152,7 +152,7 @@ void cuadrado43(Diapositiva& d) {
 // A star of five beams: every point a true corner, every crossing a beam in front of the ones
 // after it; following the loop, the last beam ends in front of the first.
 void estrella45(Diapositiva& d) {
-  const std::array<QColor, 3> tonos = {QColor(190, 245, 225), QColor(0, 170, 128),
+  const std::vector<QColor> tonos = {QColor(190, 245, 225), QColor(0, 170, 128),
                                        QColor(0, 90, 70)};
   const auto v = encajadas(vigasImposibles({.lados = 5, .salto = 2, .ancho = 16}),
                            QRectF(1300, 1560, 3200, 2500), kPasoY);
@@ -187,19 +187,74 @@ void estrella45(Diapositiva& d) {
   d.mascara(girada, cajaProporcionada(girada.size(), caja), 4);
 }
 
+// A picture frame of four bevelled pieces, each a true piece of moulding: the top seen from the
+// front, the right on its outer edge, the bottom from the back, the left on its bevel. At
+// every corner one face turns into the next piece's inner face, so the inner bevel, followed
+// round, comes out as the outer face.
 void marco46(Diapositiva& d) {
-  QImage img = lienzo(360, 300);
+  const Caja caja = C(1400, 1560, 3000, 2520);
+  const QSize s = tamanoParaCaja(caja, 640);
+  QImage img = lienzoTransparente(s.width(), s.height());
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
-  q.setPen(QPen(QColor(80, 50, 20), 1.5));
-  const std::vector<QColor> madera = {QColor(200, 150, 90), QColor(170, 120, 60),
-                                      QColor(140, 95, 50), QColor(220, 175, 110)};
-  for (const Faceta& f : barrasImposibles(4, QPointF(180, 150), 120, 44, madera)) {
-    q.setBrush(f.color);
-    q.drawPolygon(poli(f));
+  // Front, outer edge, back, bevel.
+  const std::vector<QColor> madera = {QColor(204, 142, 78), QColor(158, 100, 52),
+                                      QColor(96, 70, 50), QColor(238, 204, 96)};
+  const auto v = encajadas(vigasImposibles({.lados = 4,
+                                            .ancho = 30,
+                                            .giro = -3 * kPi / 4,
+                                            .pliegue = 0.6,
+                                            .tonos = {0, 1, 2, 3}}),
+                           QRectF(10, 10, s.width() - 20, s.height() - 20));
+  // The picture in the frame: sky, hills and a sun, behind the pieces.
+  QPolygonF hueco;
+  for (const PiezaViga& p : v)
+    if (p.puntos.size() == 4 && p.trazos[2] && !p.trazos[3]) hueco << p.puntos[2];
+  QPainterPath cuadro;
+  cuadro.addPolygon(hueco);
+  q.save();
+  q.setClipPath(cuadro);
+  const QRectF r = hueco.boundingRect().adjusted(-4, -4, 4, 4);
+  QLinearGradient cielo(r.topLeft(), r.bottomLeft());
+  cielo.setColorAt(0, QColor(120, 170, 230));
+  cielo.setColorAt(1, QColor(230, 240, 250));
+  q.fillRect(r, cielo);
+  q.setPen(Qt::NoPen);
+  q.setBrush(QColor(255, 220, 90));
+  q.drawEllipse(QPointF(r.left() + r.width() * 0.72, r.top() + r.height() * 0.3), r.width() * 0.08,
+                r.width() * 0.08);
+  QPainterPath colinas;
+  colinas.moveTo(r.bottomLeft());
+  colinas.lineTo(r.left(), r.top() + r.height() * 0.62);
+  colinas.cubicTo(r.left() + r.width() * 0.3, r.top() + r.height() * 0.45,
+                  r.left() + r.width() * 0.5, r.top() + r.height() * 0.75, r.right(),
+                  r.top() + r.height() * 0.55);
+  colinas.lineTo(r.bottomRight());
+  q.setBrush(QColor(90, 150, 70));
+  q.drawPath(colinas);
+  q.restore();
+  const std::vector<QBrush> tonos(madera.begin(), madera.end());
+  pintarVigas(q, v, tonos, QPen(QColor(60, 35, 15), 2.5, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+  // Grain along the front and the back, mouldings along the outer edge.
+  for (const PiezaViga& p : v) {
+    if (p.tono == 3) continue;
+    QPainterPath forma;
+    forma.addPolygon(QPolygonF(QList<QPointF>(p.puntos.begin(), p.puntos.end())));
+    q.save();
+    q.setClipPath(forma);
+    const QPointF d = (p.eje.p2() - p.eje.p1()) / p.eje.length(), n(-d.y(), d.x());
+    const double paso[3] = {9, 7, 5};
+    q.setPen(QPen(madera[p.tono].darker(p.tono == 1 ? 135 : 112), p.tono == 1 ? 2 : 1));
+    for (int i = -30; i <= 30; ++i) {
+      const QPointF o = p.eje.p1() + n * (i * paso[p.tono]);
+      q.drawLine(o - d * 2000, o + d * 2000);
+    }
+    q.restore();
   }
+  q.setPen(QPen(QColor(60, 35, 15), 2.5, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+  for (const QLineF& l : aristasDe(v)) q.drawLine(l);
   q.end();
-  d.mapaDeBits(img, C(1300, 1560, 3200, 2500), 24);
+  d.mascara(img, caja, 24);
 }
 
 // A ring whose top face turns, little by little, into its inner face.

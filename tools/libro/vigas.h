@@ -45,6 +45,8 @@ struct FormaVigas {
   double ancho = 24;       // of a beam on the drawing, both faces together
   double giro = -kPi / 2;  // where the first corner lies
   bool horario = true;     // the sense the loop runs in
+  double pliegue = 0.5;    // the outer face's share of the beam's width
+  std::vector<int> tonos = {};  // each beam's outer face's tone; empty: three, in turn
 };
 
 inline QPointF corte(QLineF a, QLineF b) {
@@ -92,7 +94,7 @@ inline std::vector<PiezaViga> vigasImposibles(const FormaVigas& f) {
     const QPointF e = dir[a] + dir[k];
     C[k] = corte(QLineF(P[k], P[k] + e), l[k][0]);
   }
-  const std::vector<int> tono = tonosDeCaras(n);
+  const std::vector<int> tono = f.tonos.empty() ? tonosDeCaras(n) : f.tonos;
   std::vector<PiezaViga> v;
   // The beams from the last to the first, so that where a star's beams cross, each lies over
   // the ones after it.
@@ -177,7 +179,7 @@ inline std::vector<PiezaViga> enBandas(const std::vector<PiezaViga>& v, int band
 }
 
 // The three tones of a one-bit picture, as an engraver cuts them: white, hatched, black.
-inline std::array<QBrush, 3> tonosGrabados(int paso = 4) {
+inline std::vector<QBrush> tonosGrabados(int paso = 4) {
   QImage rayas(paso * 8, paso * 8, QImage::Format_RGB32);
   rayas.fill(Qt::white);
   for (int y = 0; y < rayas.height(); ++y)
@@ -189,7 +191,7 @@ inline std::array<QBrush, 3> tonosGrabados(int paso = 4) {
 // Painted on a bitmap: each piece filled with the brush of its tone, then its edges stroked.
 // A solid tone also rims its piece, so that no seam shows along a mitre.
 inline void pintarVigas(QPainter& q, const std::vector<PiezaViga>& v,
-                        const std::array<QBrush, 3>& tonos, const QPen& pluma) {
+                        const std::vector<QBrush>& tonos, const QPen& pluma) {
   q.save();
   for (const PiezaViga& p : v) {
     const QBrush& b = tonos[p.tono];
@@ -211,7 +213,7 @@ namespace quim::libro {
 // colour of their tone (a band with an odd number in `claros`, a lighter shade of it), then
 // the edges stroked with the pen, unless it is null.
 inline void dibujarVigas(Diapositiva& d, const std::vector<PiezaViga>& v,
-                         const std::array<QColor, 3>& tonos, const Lapiz& pluma,
+                         const std::vector<QColor>& tonos, const Lapiz& pluma,
                          const std::vector<QLineF>& aristas = {}, int claros = 0) {
   auto punto = [](QPointF p) { return redondo(p.x(), p.y()); };
   d.pluma(plumaNula);
