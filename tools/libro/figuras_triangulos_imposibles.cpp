@@ -101,36 +101,107 @@ void tribarra39(Diapositiva& d) {
 }
 
 void panel41(Diapositiva& d) {
-  d.mapaDeBits(lienzo(60, 40, QColor(236, 240, 246)), C(250, 1600, 5300, 2550), 24);
+  d.mapaDeBits(lienzo(60, 40, QColor(236, 240, 246)), C(250, 1560, 5300, 2420), 24);
+}
+
+const QPen kTrazo41(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+
+// One tribar for a box of the panel, as beams, on a one-bit bitmap.
+std::vector<PiezaViga> tribarra41(QSize s, double pliegue = 0.5) {
+  return encajadas(vigasImposibles({.lados = 3, .ancho = 32, .giro = 0, .pliegue = pliegue}),
+                   QRectF(4, 4, s.width() - 8, s.height() - 8));
+}
+
+// Round bars: each beam a tube, shaded by lines along it, darker towards its two edges.
+QImage redondas41(QSize s) {
+  QImage img = lienzoTransparente(s.width(), s.height());
+  QPainter q(&img);
+  q.setRenderHint(QPainter::Antialiasing, false);
+  const auto v = tribarra41(s);
+  for (size_t i = 0; i + 1 < v.size(); i += 2) {
+    QPainterPath tubo;
+    for (size_t j = i; j < i + 2; ++j) {
+      QPainterPath p;
+      p.addPolygon(QPolygonF(QList<QPointF>(v[j].puntos.begin(), v[j].puntos.end())));
+      p.closeSubpath();
+      tubo = tubo.united(p);
+    }
+    tubo = tubo.simplified();
+    q.setPen(Qt::NoPen);
+    q.setBrush(Qt::white);
+    q.drawPath(tubo);
+    q.save();
+    q.setClipPath(tubo);
+    const QLineF eje = v[i].eje;
+    const QPointF d = (eje.p2() - eje.p1()) / eje.length();
+    // The beam's width, from the outer edge in: the inner face's last corner lies on its edge.
+    const QPointF n = v[i + 1].puntos[2] - v[i + 1].puntos[1];
+    const QPointF u(-d.y(), d.x());
+    const double ancho = std::abs(QPointF::dotProduct(v[i + 1].puntos[2] - eje.p1(), u));
+    const QPointF dentro = QPointF::dotProduct(n, u) > 0 ? u : -u;
+    q.setPen(QPen(Qt::black, 1));
+    for (double t : {0.06, 0.62, 0.72, 0.8, 0.86, 0.91, 0.95}) {
+      const QPointF o = eje.p1() + dentro * (t * ancho);
+      q.drawLine(o - d * 1000, o + d * 1000);
+    }
+    q.restore();
+    q.setPen(kTrazo41);
+    q.setBrush(Qt::NoBrush);
+    q.drawPath(tubo);
+  }
+  return img;
+}
+
+// With a hole: square beams with a slot through the middle of each outer face.
+QImage agujero41(QSize s) {
+  QImage img = lienzoTransparente(s.width(), s.height());
+  QPainter q(&img);
+  q.setRenderHint(QPainter::Antialiasing, false);
+  const auto v = tribarra41(s);
+  pintarVigas(q, v, tonosGrabados(), kTrazo41);
+  for (size_t i = 0; i < v.size(); i += 2) {
+    const PiezaViga& p = v[i];
+    const QLineF borde((p.puntos[0] + p.puntos[3]) / 2, (p.puntos[1] + p.puntos[2]) / 2);
+    const QPointF c = borde.pointAt(0.5), h = (p.puntos[3] - p.puntos[0]) * 0.36;
+    const QPointF l = (p.puntos[1] - p.puntos[0]) / QLineF(p.puntos[0], p.puntos[1]).length() *
+                      QLineF(QPointF(), h).length();
+    // A round hole: its rim, its dark inner wall, and the page seen through it.
+    auto elipse = [&](QPointF o, double k) {
+      QPolygonF e;
+      for (int i = 0; i < 40; ++i) {
+        const double t = 2 * kPi * i / 40;
+        e << o + l * (k * std::cos(t)) + h * (k * std::sin(t));
+      }
+      return e;
+    };
+    q.setPen(kTrazo41);
+    q.setBrush(Qt::black);
+    q.drawPolygon(elipse(c, 1));
+    q.setPen(Qt::NoPen);
+    q.setBrush(Qt::white);
+    q.drawPolygon(elipse(c + h * 0.3, 0.75));
+  }
+  return img;
+}
+
+// Of flat ribbon: a beam that is nearly all face and little edge, so that at every corner a wide
+// face turns into a thin edge.
+QImage cinta41(QSize s) {
+  QImage img = lienzoTransparente(s.width(), s.height());
+  QPainter q(&img);
+  q.setRenderHint(QPainter::Antialiasing, false);
+  pintarVigas(q, tribarra41(s, 0.88), tonosGrabados(), kTrazo41);
+  return img;
 }
 
 void disfraces41(Diapositiva& d) {
-  // Round bars: the tribar drawn with round joins and thick strokes.
-  QImage redondas = lienzoTransparente(200, 200);
-  {
-    QPainter q(&redondas);
-    q.setRenderHint(QPainter::Antialiasing, false);
-    q.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    q.setBrush(Qt::white);
-    for (const Faceta& f : triangoloPenrose(QPointF(100, 30), 16, 6, kBlancos))
-      q.drawPolygon(poli(f));
-    q.setPen(QPen(Qt::black, 1));
-    for (const Faceta& f : triangoloPenrose(QPointF(100, 30), 16, 6, kBlancos))
-      q.drawLine((f.puntos[0] + f.puntos[2]) / 2, (f.puntos[1] + f.puntos[3]) / 2);
+  const Caja cajas[3] = {C(350, 1640, 1600, 2100), C(2150, 1640, 1600, 2100),
+                         C(3950, 1640, 1500, 2100)};
+  QImage (*dibujos[3])(QSize) = {redondas41, agujero41, cinta41};
+  for (int i = 0; i < 3; ++i) {
+    const QSize s = tamanoParaCaja(cajas[i], 160);
+    d.mascara(dibujos[i](s), cajas[i], 1);
   }
-  d.mascara(redondas, C(450, 1700, 1500, 2100), 1);
-  // With a hole: the same triangle with a window in every face.
-  QImage agujero = contornos(triangoloPenrose(QPointF(100, 30), 16, 6, kBlancos), QSize(200, 200));
-  {
-    QPainter q(&agujero);
-    q.setPen(QPen(Qt::black, 2));
-    q.setBrush(Qt::black);
-    for (const QPointF& e : esquinasPenrose(QPointF(100, 30), 16, 6)) q.drawEllipse(e, 6, 6);
-  }
-  d.mascara(agujero, C(2200, 1700, 1500, 2100), 1);
-  // Flat ribbons: thin bars.
-  d.mascara(contornos(barrasImposibles(3, QPointF(100, 110), 80, 10, {Qt::white}), QSize(200, 200)),
-            C(3950, 1700, 1500, 2100), 1);
 }
 
 // Four beams round a square, each corner a true corner, the loop impossible; engraved in
