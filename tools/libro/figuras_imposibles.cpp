@@ -15,8 +15,7 @@ namespace quim::libro {
 namespace {
 
 // Lit top, mid side, dark side.
-const std::vector<QColor> kTonos = {QColor(250, 214, 120), QColor(204, 51, 0),
-                                      QColor(51, 51, 153)};
+const std::vector<QColor> kTonos = {QColor(250, 214, 120), QColor(204, 51, 0), QColor(51, 51, 153)};
 
 // Five beams round a pentagon in banded tones, and a hexagon beside it, painted. The page's own
 // frame is narrower for its height than a standard slide's.

@@ -45,28 +45,75 @@ QImage dibujoDeLineas(int w, int h, const std::vector<Faceta>& f) {
   return img;
 }
 
-// A fork drawn in lines: n round prongs on the left whose edges become m square bars on the
-// right. `completas` are the lines that run the whole length.
-QImage horquilla(int n, const std::vector<int>& completas,
-                 const std::vector<std::pair<int, int>>& barras) {
-  QImage img = lienzoTransparente(300, 40 + n * 50);
+// A fork drawn in lines, `p` apart: on the left, round prongs (two lines each) or loops (four);
+// on the right, square bars, each from one line to another, or a U that joins them. Lines in
+// `cortas` stop half way; the others run the whole length.
+struct Horquilla {
+  int lineas;
+  std::vector<int> cortas;
+  std::vector<std::pair<int, int>> barras;
+  bool lazos = false;
+  bool base = false;
+};
+
+void dibujarHorquilla(QPainter& q, const Horquilla& h, QPointF o, double p, double largo,
+                      const QBrush& lado) {
+  auto y = [&](int i) { return o.y() + i * p; };
+  const double x1 = o.x() + largo, dx = p * 0.9, dy = p * 0.55;
+  const double corta = o.x() + largo * 0.5;
+  for (int i = 0; i < h.lineas; ++i) {
+    const bool esCorta = std::find(h.cortas.begin(), h.cortas.end(), i) != h.cortas.end();
+    q.drawLine(QPointF(o.x(), y(i)), QPointF(esCorta ? corta : x1, y(i)));
+  }
+  if (h.lazos) {
+    for (int j = 0; j + 3 < h.lineas; j += 4) {
+      const double c = (y(j) + y(j + 3)) / 2;
+      q.drawArc(QRectF(o.x() - 1.5 * p, c - 1.5 * p, 3 * p, 3 * p), 90 * 16, 180 * 16);
+      q.drawArc(QRectF(o.x() - 0.5 * p, c - 0.5 * p, p, p), 90 * 16, 180 * 16);
+    }
+  } else {
+    for (int j = 0; j + 1 < h.lineas; j += 2)
+      q.drawEllipse(QPointF(o.x(), (y(j) + y(j + 1)) / 2), p * 0.3, p / 2);
+  }
+  if (!h.base) {
+    for (auto [a, b] : h.barras) {
+      q.save();
+      q.setBrush(lado);
+      q.drawPolygon(QPolygonF({QPointF(x1, y(a)), QPointF(x1 + dx, y(a) - dy),
+                               QPointF(x1 + dx, y(b) - dy), QPointF(x1, y(b))}));
+      q.restore();
+    }
+    return;
+  }
+  // The U: a cross piece as thick as a bar joins the bars' ends, seen from the front, the top
+  // and its right side.
+  const double t = (h.barras[0].second - h.barras[0].first) * p;
+  const double arriba = y(h.barras.front().first), abajo = y(h.barras.back().second);
+  for (size_t i = 0; i + 1 < h.barras.size(); ++i)
+    q.drawLine(QPointF(x1, y(h.barras[i].second)), QPointF(x1, y(h.barras[i + 1].first)));
+  q.drawLine(QPointF(x1, arriba), QPointF(x1 + t, arriba));
+  q.drawLine(QPointF(x1, abajo), QPointF(x1 + t, abajo));
+  q.save();
+  q.setBrush(lado);
+  q.drawPolygon(QPolygonF({QPointF(x1 + t, arriba), QPointF(x1 + t + dx, arriba - dy),
+                           QPointF(x1 + t + dx, abajo - dy), QPointF(x1 + t, abajo)}));
+  q.restore();
+  q.drawPolygon(QPolygonF({QPointF(corta, arriba), QPointF(corta + dx, arriba - dy),
+                           QPointF(x1 + t + dx, arriba - dy), QPointF(x1 + t, arriba)}));
+}
+
+// One fork on a bitmap of its own size.
+QImage horquilla(const Horquilla& h, double p, double largo, QColor tinta, const QBrush& lado,
+                 int bits, double grosor) {
+  const double alto = (h.lineas - 1) * p, margen = 1.7 * p;
+  const QSize s(int(largo + 2 * margen + p * 2), int(alto + 2 * margen));
+  QImage img =
+      bits == 1 ? lienzoTransparente(s.width(), s.height()) : lienzo(s.width(), s.height());
   QPainter q(&img);
-  q.setRenderHint(QPainter::Antialiasing, false);
-  q.setPen(QPen(Qt::black, 2));
-  std::vector<double> ys;
-  for (int i = 0; i < n; ++i) {
-    ys.push_back(20 + i * 50);
-    ys.push_back(20 + i * 50 + 34);
-  }
-  q.setBrush(Qt::white);
-  for (int i = 0; i < n; ++i) q.drawEllipse(QPointF(30, ys[2 * i] + 17), 8, 17);
-  for (size_t i = 0; i < ys.size(); ++i) {
-    const bool entera = std::find(completas.begin(), completas.end(), int(i)) != completas.end();
-    q.drawLine(QPointF(30, ys[i]), QPointF(entera ? 260 : 150, ys[i]));
-  }
-  for (auto [a, b] : barras)
-    q.drawPolygon(QPolygonF({QPointF(260, ys[a]), QPointF(280, ys[a] - 12),
-                             QPointF(280, ys[b] - 12), QPointF(260, ys[b])}));
+  q.setRenderHint(QPainter::Antialiasing, bits != 1);
+  q.setPen(QPen(tinta, grosor, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
+  q.setBrush(bits == 1 ? QBrush(Qt::white) : QBrush(QColor(236, 236, 244)));
+  dibujarHorquilla(q, h, QPointF(margen, margen), p, largo, lado);
   return img;
 }
 
@@ -223,8 +270,7 @@ void cuadrado43(Diapositiva& d) {
 // A star of five beams: every point a true corner, every crossing a beam in front of the ones
 // after it; following the loop, the last beam ends in front of the first.
 void estrella45(Diapositiva& d) {
-  const std::vector<QColor> tonos = {QColor(190, 245, 225), QColor(0, 170, 128),
-                                       QColor(0, 90, 70)};
+  const std::vector<QColor> tonos = {QColor(190, 245, 225), QColor(0, 170, 128), QColor(0, 90, 70)};
   const auto v = encajadas(vigasImposibles({.lados = 5, .salto = 2, .ancho = 16}),
                            QRectF(1300, 1560, 3200, 2500), kPasoY);
   d.pluma(plumaNula);
@@ -271,12 +317,10 @@ void marco46(Diapositiva& d) {
   // Front, outer edge, back, bevel.
   const std::vector<QColor> madera = {QColor(204, 142, 78), QColor(158, 100, 52),
                                       QColor(96, 70, 50), QColor(238, 204, 96)};
-  const auto v = encajadas(vigasImposibles({.lados = 4,
-                                            .ancho = 30,
-                                            .giro = -3 * kPi / 4,
-                                            .pliegue = 0.6,
-                                            .tonos = {0, 1, 2, 3}}),
-                           QRectF(10, 10, s.width() - 20, s.height() - 20));
+  const auto v = encajadas(
+      vigasImposibles(
+          {.lados = 4, .ancho = 30, .giro = -3 * kPi / 4, .pliegue = 0.6, .tonos = {0, 1, 2, 3}}),
+      QRectF(10, 10, s.width() - 20, s.height() - 20));
   // The picture in the frame: sky, hills and a sun, behind the pieces.
   QPolygonF hueco;
   for (const PiezaViga& p : v)
@@ -305,7 +349,8 @@ void marco46(Diapositiva& d) {
   q.drawPath(colinas);
   q.restore();
   const std::vector<QBrush> tonos(madera.begin(), madera.end());
-  pintarVigas(q, v, tonos, QPen(QColor(60, 35, 15), 2.5, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+  pintarVigas(q, v, tonos,
+              QPen(QColor(60, 35, 15), 2.5, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
   // Grain along the front and the back, mouldings along the outer edge.
   for (const PiezaViga& p : v) {
     if (p.tono == 3) continue;
@@ -394,10 +439,19 @@ void tridente48(Diapositiva& d) {
   d.mapaDeBits(img, C(600, 1750, 4700, 2325), 8);
 }
 
+// Two prongs become one bar, four become three, two loops become three bars: all as thick as a
+// prong, each bar on the right where, on the left, there is a gap.
 void familia49(Diapositiva& d) {
-  d.mascara(horquilla(2, {0, 3}, {{0, 3}}), C(300, 1800, 2500, 1200), 1);
-  d.mascara(horquilla(4, {0, 2, 3, 5, 6, 7}, {{0, 2}, {3, 5}, {6, 7}}), C(3000, 1600, 2600, 2300),
-            1);
+  const QBrush lado = tonosGrabados()[1];
+  const Horquilla formas[3] = {{4, {0, 3}, {{1, 2}}},
+                               {8, {2, 5}, {{0, 1}, {3, 4}, {6, 7}}},
+                               {8, {2, 5}, {{0, 1}, {3, 4}, {6, 7}}, true}};
+  const Caja cajas[3] = {C(250, 1420, 2700, 1000), C(3000, 1700, 2700, 1700),
+                         C(250, 2480, 2700, 1640)};
+  for (int i = 0; i < 3; ++i) {
+    const QImage img = horquilla(formas[i], 15, 190, Qt::black, lado, 1, 2);
+    d.mascara(img, cajaProporcionada(img.size(), cajas[i]), 1);
+  }
 }
 
 // The tribar in four steps: guide triangles, the bands carried on, the hidden lines gone, shaded.

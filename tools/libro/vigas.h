@@ -41,11 +41,11 @@ struct FormaVigas {
   int lados = 4;  // beams
   int salto = 1;  // 1 a polygon, 2 a star (with five beams, a pentagram)
   QPointF centro{0, 0};
-  double radio = 100;      // of the polygon the outer edges lie on
-  double ancho = 24;       // of a beam on the drawing, both faces together
-  double giro = -kPi / 2;  // where the first corner lies
-  bool horario = true;     // the sense the loop runs in
-  double pliegue = 0.5;    // the outer face's share of the beam's width
+  double radio = 100;           // of the polygon the outer edges lie on
+  double ancho = 24;            // of a beam on the drawing, both faces together
+  double giro = -kPi / 2;       // where the first corner lies
+  bool horario = true;          // the sense the loop runs in
+  double pliegue = 0.5;         // the outer face's share of the beam's width
   std::vector<int> tonos = {};  // each beam's outer face's tone; empty: three, in turn
 };
 
