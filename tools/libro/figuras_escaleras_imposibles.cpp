@@ -8,6 +8,7 @@
 #include "azar.h"
 #include "barras.h"
 #include "casa.h"
+#include "escalera_penrose.h"
 #include "figuras.h"
 #include "geometria.h"
 #include "pintura.h"
@@ -15,25 +16,6 @@
 namespace quim::libro {
 
 namespace {
-
-// The footprints, in climbing order and in step units, of a stair round a court: a corner
-// landing, a flight of a steps east, a landing, b south, a landing, c west, a landing, dd north;
-// W is the stair's width.
-std::vector<QRectF> plantaEscalera(int a, int b, int c, int dd, double W) {
-  std::vector<QRectF> planta;
-  auto paso = [&](double x0, double y0, double x1, double y1) {
-    planta.push_back(QRectF(QPointF(x0, y0), QPointF(x1, y1)));
-  };
-  paso(-W, 0, 0, W);
-  for (int i = 0; i < a; ++i) paso(i, 0, i + 1, W);
-  paso(a, 0, a + W, W);
-  for (int j = 0; j < b; ++j) paso(a, W + j, a + W, W + j + 1);
-  paso(a, W + b, a + W, 2 * W + b);
-  for (int i = 0; i < c; ++i) paso(a - 1 - i, W + b, a - i, 2 * W + b);
-  paso(a - c - W, W + b, a - c, 2 * W + b);
-  for (int j = 0; j < dd; ++j) paso(a - c - W, W + b - 1 - j, a - c, W + b - j);
-  return planta;
-}
 
 // An endless stair as an engraving: a ring of steps round a square court.
 QImage escaleraSinFin(int w, int h) {
@@ -70,102 +52,77 @@ QImage escaleraSinFin(int w, int h) {
   return img;
 }
 
-// Penrose's stairs: flights of 9, 9, 3 and 3 steps round a courtyard, each step a quarter of
-// a cube higher than the last; with flights of unequal length the climb closes on the paper.
-void penrose52(Diapositiva& d) {
-  // The loop in plan: a corner landing, a long flight east, a landing, a long flight south, a
-  // landing, short flights west and north. In plan it does not close: it ends k steps east and
-  // k south of where it began, which in this view is straight down the page, exactly as far
-  // as the steps have climbed. So on paper the top step lands on the first.
-  constexpr int a = 7, b = 7, c = 3, dd = 3, k = a - c;
-  constexpr double W = 2.6;  // the stair's width, in steps
-  struct Escalon {
-    QRectF planta;  // footprint, in step units
-    int n;          // order of climbing
-  };
-  std::vector<Escalon> v;
-  for (const QRectF& planta : plantaEscalera(a, b, c, dd, W)) {
-    v.push_back({planta, static_cast<int>(v.size())});
-  }
-  const int N = static_cast<int>(v.size());
-  const double lado = 21, cx = 0.866 * lado, cy = 0.5 * lado;
-  const double h = 2.0 * k * cy / N;  // each step's rise, so that the loop closes on paper
-  auto S = [&](double x, double y, double z) { return QPointF(cx * (x - y), cy * (x + y) - z); };
-  QImage img = lienzo(420, 320, QColor(225, 235, 245));
-  QPainter q(&img);
-  q.setRenderHint(QPainter::Antialiasing);
-  QRectF caja;
-  for (const Escalon& e : v)
-    for (QPointF p :
-         {e.planta.topLeft(), e.planta.topRight(), e.planta.bottomLeft(), e.planta.bottomRight()})
-      caja |= QRectF(S(p.x(), p.y(), e.n * h), QSizeF(0.01, 0.01));
-  q.translate(img.width() / 2.0 - caja.center().x(), 24 - caja.top());
-  // Far blocks first; each block stands on the ground far below, so the outer walls fall to
-  // the bottom of the picture.
-  std::stable_sort(v.begin(), v.end(), [](const Escalon& x, const Escalon& y) {
-    return x.planta.center().x() + x.planta.center().y() <
-           y.planta.center().x() + y.planta.center().y();
-  });
-  const double suelo = -400;
-  q.setPen(QPen(QColor(50, 40, 30), 1.2));
-  for (const Escalon& e : v) {
-    const double x0 = e.planta.left(), x1 = e.planta.right(), y0 = e.planta.top(),
-                 y1 = e.planta.bottom(), z = e.n * h;
-    q.setBrush(QColor(176, 136, 96));  // the face towards +x
-    q.drawPolygon(QPolygonF({S(x1, y0, z), S(x1, y1, z), S(x1, y1, suelo), S(x1, y0, suelo)}));
-    q.setBrush(QColor(120, 88, 60));  // the face towards +y
-    q.drawPolygon(QPolygonF({S(x0, y1, z), S(x1, y1, z), S(x1, y1, suelo), S(x0, y1, suelo)}));
-    q.setBrush(QColor(244, 226, 196));  // the tread
-    q.drawPolygon(QPolygonF({S(x0, y0, z), S(x1, y0, z), S(x1, y1, z), S(x0, y1, z)}));
-  }
-  q.end();
-  d.mapaDeBits(img, C(1300, 1560, 3300, 2500), 24);
+// Penrose's stairs: flights of 6, 6, 2 and 2 steps round a courtyard, sixteen steps in all, and
+// four landings; with flights of unequal length the climb closes on the paper.
+const EscaleraPenrose& escalera52() {
+  static const EscaleraPenrose e(6, 6, 2, 2, 1.8, 22, 0.6, 60);
+  return e;
 }
 
-// Sixteen steps unrolled: each one higher, and the four-sided loop seen from above.
+void penrose52(Diapositiva& d) {
+  const EscaleraPenrose& e = escalera52();
+  QImage img = lienzo(440, 320, QColor(225, 235, 245));
+  QPainter q(&img);
+  q.setRenderHint(QPainter::Antialiasing);
+  encajar(q, e.caja(), img.size(), 12);
+  q.setPen(QPen(QColor(50, 40, 30), 1.2));
+  e.pintar([&](const QPolygonF& p, CaraBloque c, const EscaleraPenrose::Bloque&) {
+    q.setBrush(c == CaraBloque::Huella ? QColor(244, 226, 196)
+               : c == CaraBloque::Este ? QColor(176, 136, 96)
+                                       : QColor(120, 88, 60));
+    q.drawPolygon(p);
+  });
+  q.end();
+  d.mapaDeBits(img, C(1300, 1560, 3300, 2400), 24);
+}
+
+// The sixteen steps of page 52 unrolled, with its four landings marked; and the same stair seen
+// from above, where the trick shows: two long flights, two short ones, and a loop that does not
+// close.
 void desenrollar53(Diapositiva& d) {
-  std::vector<Punto> perfil = {P(400, 3900)};
-  const int paso = 150, alto = 110;
-  for (int i = 0; i < 16; ++i) {
-    perfil.push_back(P(400 + i * paso, 3900 - (i + 1) * alto));
-    perfil.push_back(P(400 + (i + 1) * paso, 3900 - (i + 1) * alto));
+  const EscaleraPenrose& e = escalera52();
+  const int paso = 120, alto = 118, x0 = 400, y0 = 3950;
+  std::vector<Punto> perfil = {P(x0, y0)};
+  int x = x0;
+  std::vector<Punto> marcas;
+  for (int n = 0; n < e.bloques(); ++n) {
+    const int y = y0 - 60 - int(std::lround(e.altura(n) / e.subida())) * alto;
+    const int ancho = e.bloque(n).rellano ? 2 * paso : paso;
+    perfil.push_back(P(x, y));
+    perfil.push_back(P(x + ancho, y));
+    if (e.bloque(n).rellano) marcas.push_back(P(x + ancho / 2, y));
+    x += ancho;
   }
-  perfil.push_back(P(400 + 16 * paso, 3900));
-  d.pluma(plumaNula);
+  perfil.push_back(P(x, y0));
+  d.pluma({PS_SOLID, 2, {90, 60, 30}});
   d.pincel({BS_SOLID, {204, 153, 102}});
   d.poligono(perfil);
-  // Markers every four steps: where the stairs turn a corner.
+  // A marker over each landing: where the stair turns a corner.
+  d.pluma(plumaNula);
   d.pincel({BS_SOLID, colores::pardoRojizo});
-  for (int i = 4; i <= 16; i += 4) {
-    const int x = 400 + i * paso, y = 3900 - i * alto;
-    d.poligono({P(x - 50, y - 140), P(x + 50, y - 140), P(x, y - 40)});
-  }
-  QImage arriba = lienzo(200, 200);
+  for (const Punto& m : marcas) d.poligono({P(m.x - 50, m.y - 150), P(m.x + 50, m.y - 150), P(m.x, m.y - 50)});
+  // From above: each block lighter the higher it stands; the first one ringed in red.
+  QImage arriba = lienzo(260, 280);
   QPainter q(&arriba);
   q.setRenderHint(QPainter::Antialiasing);
-  q.setPen(QPen(QColor(60, 40, 20), 2));
-  for (int i = 0; i < 16; ++i) {
-    const int lado = i / 4, k = i % 4;
-    q.setBrush(QColor::fromHsv(30, 80 + i * 10, 240 - i * 6));
-    QRectF r;
-    switch (lado) {
-      case 0:
-        r = QRectF(20 + k * 40, 20, 40, 40);
-        break;
-      case 1:
-        r = QRectF(140, 20 + k * 40, 40, 40);
-        break;
-      case 2:
-        r = QRectF(140 - k * 40, 140, 40, 40);
-        break;
-      case 3:
-        r = QRectF(20, 140 - k * 40, 40, 40);
-        break;
-    }
-    q.drawRect(r);
+  QRectF plano;
+  for (int n = 0; n < e.bloques(); ++n) plano |= e.bloque(n).planta;
+  const double k = std::min(236 / plano.width(), 256 / plano.height());
+  q.translate(130, 140);
+  q.scale(k, k);
+  q.translate(-plano.center());
+  for (int n = 0; n < e.bloques(); ++n) {
+    const double t = double(n) / (e.bloques() - 1);
+    q.setPen(QPen(QColor(60, 40, 20), 2 / k));
+    q.setBrush(QColor::fromHsvF(0.08, 0.75 - 0.55 * t, 0.55 + 0.43 * t));
+    q.drawRect(e.bloque(n).planta);
   }
+  q.setPen(QPen(QColor(210, 30, 30), 4 / k));
+  q.setBrush(Qt::NoBrush);
+  q.drawRect(e.bloque(0).planta.adjusted(0.15, 0.15, -0.15, -0.15));
+  q.drawRect(e.bloque(e.bloques() - 1).planta.adjusted(0.15, 0.15, -0.15, -0.15));
   q.end();
-  d.mapaDeBits(arriba, C(3200, 1550, 1800, 1900), 24);
+  d.mapaDeBits(arriba, C(3600, 1800, 1700, 1960), 24);
 }
 
 // An endless stair in one-bit engraving, and staves with notes that climb and start again.
