@@ -71,7 +71,9 @@ class EscaleraPenrose {
   double subida() const { return subida_; }
   // The height of block n's tread, in px on paper.
   double altura(int n) const { return nivel_[n] * subida_; }
-  QPointF S(double x, double y, double z) const { return QPointF(cx_ * (x - y), cy_ * (x + y) - z); }
+  QPointF S(double x, double y, double z) const {
+    return QPointF(cx_ * (x - y), cy_ * (x + y) - z);
+  }
   // A point on block n's tread, u across x and v across y of its footprint (0 to 1).
   QPointF enHuella(int n, double u = 0.5, double v = 0.5) const {
     const QRectF& r = bloques_[n].planta;
@@ -83,8 +85,8 @@ class EscaleraPenrose {
   QRectF caja() const {
     QRectF c;
     for (const Bloque& b : bloques_)
-      for (QPointF p : {b.planta.topLeft(), b.planta.topRight(), b.planta.bottomLeft(),
-                        b.planta.bottomRight()})
+      for (QPointF p :
+           {b.planta.topLeft(), b.planta.topRight(), b.planta.bottomLeft(), b.planta.bottomRight()})
         for (double z : {altura(b.n), -fondo_}) c |= QRectF(S(p.x(), p.y(), z), QSizeF(0.01, 0.01));
     return c;
   }
@@ -102,10 +104,9 @@ class EscaleraPenrose {
                    y1 = e.planta.bottom(), z = altura(e.n), s = -fondo_;
       cara(QPolygonF({S(x1, y0, z), S(x1, y1, z), S(x1, y1, s), S(x1, y0, s)}), CaraBloque::Este,
            e);
-      cara(QPolygonF({S(x0, y1, z), S(x1, y1, z), S(x1, y1, s), S(x0, y1, s)}), CaraBloque::Sur,
+      cara(QPolygonF({S(x0, y1, z), S(x1, y1, z), S(x1, y1, s), S(x0, y1, s)}), CaraBloque::Sur, e);
+      cara(QPolygonF({S(x0, y0, z), S(x1, y0, z), S(x1, y1, z), S(x0, y1, z)}), CaraBloque::Huella,
            e);
-      cara(QPolygonF({S(x0, y0, z), S(x1, y0, z), S(x1, y1, z), S(x0, y1, z)}),
-           CaraBloque::Huella, e);
     }
   }
 

@@ -3,6 +3,7 @@
 // by step (66), the aqueduct (69), the water that climbs (70) and the real endless stairs (75).
 #include <QPainter>
 #include <QPainterPath>
+#include <cstdio>
 #include <map>
 
 #include "azar.h"
@@ -17,39 +18,37 @@ namespace quim::libro {
 
 namespace {
 
-// An endless stair as an engraving: a ring of steps round a square court.
-QImage escaleraSinFin(int w, int h) {
-  QImage img = lienzo(w, h);
+// Hatching for the one-bit engravings: lines `paso` px apart, `grueso` px thick, vertical or
+// slanting, tiled from the image's origin.
+QBrush rayado(int paso, int grueso, bool inclinado) {
+  QImage t = lienzo(paso * 4, paso * 4);
+  for (int y = 0; y < t.height(); ++y)
+    for (int x = 0; x < t.width(); ++x)
+      if (((inclinado ? x + y : x) % paso) < grueso) t.setPixel(x, y, qRgb(0, 0, 0));
+  return QBrush(t);
+}
+
+// The stair as a one-bit engraving on an image of `tam`: white treads, walls hatched lightly
+// to the east and densely to the south, black outlines; no grey, so that it stays one bit.
+// Returns the map from the stair's paper to the image.
+QTransform grabarEscalera(QImage& img, const EscaleraPenrose& e, double margen,
+                          QRectF caja = QRectF()) {
+  if (caja.isNull()) caja = e.caja();
+  const double k = std::min((img.width() - 2 * margen) / caja.width(),
+                            (img.height() - 2 * margen) / caja.height());
+  QTransform t;
+  t.translate(img.width() / 2.0, img.height() / 2.0);
+  t.scale(k, k);
+  t.translate(-caja.center().x(), -caja.center().y());
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing, false);
-  q.setPen(QPen(Qt::black, 2));
-  const double cx = w / 2.0, cy = h / 2.0 + 20;
-  for (int i = 0; i < 16; ++i) {
-    const int lado = i / 4, k = i % 4;
-    const double t = (k + 0.5) / 4.0 - 0.5;
-    QPointF c;
-    switch (lado) {
-      case 0:
-        c = QPointF(cx + t * 160 + 40, cy - 60 + t * 30);
-        break;
-      case 1:
-        c = QPointF(cx + 120 - t * 30, cy + t * 80);
-        break;
-      case 2:
-        c = QPointF(cx - t * 160 - 40, cy + 60 - t * 30);
-        break;
-      case 3:
-        c = QPointF(cx - 120 + t * 30, cy - t * 80);
-        break;
-    }
-    const double alto = 18 - (i % 16) * 0.0;
-    q.setBrush(Qt::white);
-    q.drawRect(QRectF(c.x() - 20, c.y() - alto - i * 2.0 + 16, 40, alto));
-    for (int y = 0; y < 3; ++y)
-      q.drawLine(QPointF(c.x() - 18, c.y() - i * 2.0 + 16 - 4 - y * 5),
-                 QPointF(c.x() + 18, c.y() - i * 2.0 + 16 - 4 - y * 5));
-  }
-  return img;
+  q.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  const QBrush este = rayado(7, 2, false), sur = rayado(4, 2, true);
+  e.pintar([&](const QPolygonF& p, CaraBloque c, const EscaleraPenrose::Bloque&) {
+    q.setBrush(c == CaraBloque::Huella ? QBrush(Qt::white) : c == CaraBloque::Este ? este : sur);
+    q.drawPolygon(t.map(p));
+  });
+  return t;
 }
 
 // Penrose's stairs: flights of 6, 6, 2 and 2 steps round a courtyard, sixteen steps in all, and
@@ -100,7 +99,8 @@ void desenrollar53(Diapositiva& d) {
   // A marker over each landing: where the stair turns a corner.
   d.pluma(plumaNula);
   d.pincel({BS_SOLID, colores::pardoRojizo});
-  for (const Punto& m : marcas) d.poligono({P(m.x - 50, m.y - 150), P(m.x + 50, m.y - 150), P(m.x, m.y - 50)});
+  for (const Punto& m : marcas)
+    d.poligono({P(m.x - 50, m.y - 150), P(m.x + 50, m.y - 150), P(m.x, m.y - 50)});
   // From above: each block lighter the higher it stands; the first one ringed in red.
   QImage arriba = lienzo(260, 280);
   QPainter q(&arriba);
@@ -154,23 +154,84 @@ void nota54(Diapositiva& d) {
   d.mapaDeBits(pauta, C(2800, 1900, 2700, 1350), 1);
 }
 
-void hormigas55(Diapositiva& d) {
-  d.mapaDeBits(escaleraSinFin(360, 260), C(900, 1560, 4000, 2500), 1);
-  QImage h = lienzoTransparente(360, 260);
-  QPainter q(&h);
+// An ant seen from above on a tread: abdomen, thorax and head along `f`, three legs a side
+// along `s`, two feelers, and a crumb held up in its jaws.
+void hormiga(QPainter& q, QPointF p, QPointF f, QPointF s) {
+  auto el = [&](QPointF c, double a, double b) {
+    QPolygonF e;
+    for (int i = 0; i < 20; ++i) {
+      const double t = i * kPi / 10;
+      e << c + f * (a * std::cos(t)) + s * (b * std::sin(t));
+    }
+    q.drawPolygon(e);
+  };
+  q.setPen(QPen(Qt::black, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  for (int lado : {-1, 1})
+    for (int k = -1; k <= 1; ++k) {
+      const QPointF base = p + f * (0.05 * k);
+      const QPointF rodilla = base + s * (0.32 * lado) + f * (0.18 * k);
+      q.drawPolyline(QPolygonF({base, rodilla, rodilla + s * (0.14 * lado) + f * (0.2 * k)}));
+    }
+  for (int lado : {-1, 1}) {
+    const QPointF cab = p + f * 0.36;
+    q.drawPolyline(
+        QPolygonF({cab, cab + f * 0.14 + s * (0.12 * lado), cab + f * 0.22 + s * (0.22 * lado)}));
+  }
   q.setPen(Qt::NoPen);
   q.setBrush(Qt::black);
-  for (int i = 0; i < 6; ++i) {
-    const QPointF c(110 + i * 28, 92 + (i % 2) * 8);
-    q.drawEllipse(c, 4, 3);
-    q.drawEllipse(c + QPointF(6, 0), 3, 3);
-    q.drawEllipse(c + QPointF(11, 0), 3.5, 3);
-    q.setBrush(Qt::white);
-    q.drawEllipse(c + QPointF(16, -4), 2, 2);  // the crumb
-    q.setBrush(Qt::black);
+  el(p - f * 0.3, 0.22, 0.15);
+  el(p, 0.12, 0.08);
+  el(p + f * 0.34, 0.09, 0.08);
+  q.setPen(QPen(Qt::black, 2));
+  q.setBrush(Qt::white);
+  el(p + f * 0.52, 0.1, 0.1);
+}
+
+// Ants climbing the looping stair as an engraving, each on its tread facing up the flight; the
+// top and bottom steps pointed out for the two labels.
+const EscaleraPenrose& escalera55() {
+  static const EscaleraPenrose e(5, 5, 2, 2, 2.0, 22, 0.6, 40);
+  return e;
+}
+
+void hormigas55(Diapositiva& d) {
+  const EscaleraPenrose& e = escalera55();
+  const Caja caja = C(1300, 1560, 3600, 2440);
+  QImage img = lienzo(1020, 648);
+  const QTransform t = grabarEscalera(img, e, 30);
+  d.mapaDeBits(img, caja, 1);
+  QImage h = lienzoTransparente(img.width(), img.height());
+  QPainter q(&h);
+  q.setRenderHint(QPainter::Antialiasing, false);
+  const int hormigas[] = {2, 4, 7, 9, 11, 14, 16};
+  for (int n : hormigas) {
+    const QPointF p = t.map(e.enHuella(n, 0.5, 0.5));
+    const QPointF sig = t.map(e.enHuella(n + 1, 0.5, 0.5));
+    // Up the flight on paper, and across it: a step's depth long.
+    const QRectF& r = e.bloque(n).planta;
+    const bool alongX = std::abs(e.bloque(n + 1).planta.center().x() - r.center().x()) > 0.5;
+    const QPointF a = t.map(e.enHuella(n, alongX ? 0.0 : 0.5, alongX ? 0.5 : 0.0));
+    const QPointF b = t.map(e.enHuella(n, alongX ? 0.5 : 1.0, alongX ? 1.0 : 0.5));
+    QPointF f = sig - p, s = b - a;
+    f *= 1.0 / std::hypot(f.x(), f.y());
+    const double largo = std::hypot((p - a).x(), (p - a).y()) * 1.6;
+    hormiga(q, p, f * largo, s * (largo / std::hypot(s.x(), s.y())));
+  }
+  // Leaders from the two labels to the first and the last step.
+  auto enImagen = [&](QPointF r) {
+    return QPointF((r.x() - caja.x) / caja.ancho * img.width(),
+                   (r.y() - caja.y) / caja.alto * img.height());
+  };
+  q.setPen(QPen(Qt::black, 3));
+  q.setBrush(Qt::black);
+  for (auto [n, desde] :
+       {std::pair{0, QPointF(2300, 1720)}, std::pair{e.bloques() - 1, QPointF(2050, 2200)}}) {
+    const QPointF a = enImagen(desde), b = t.map(e.enHuella(n, 0.35, 0.5));
+    q.drawLine(a, b);
+    q.drawEllipse(b, 5, 5);
   }
   q.end();
-  d.mascara(h, C(900, 1560, 4000, 2500), 1);
+  d.mascara(h, caja, 1);
 }
 
 // The tower of four stairs, drawn after the mark and over it.
