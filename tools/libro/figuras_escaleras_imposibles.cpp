@@ -234,37 +234,92 @@ void hormigas55(Diapositiva& d) {
   d.mascara(h, caja, 1);
 }
 
-// The tower of four stairs, drawn after the mark and over it.
+// The tower of four stairs, drawn after the mark and over it: one flight along each wall of its
+// top, each ending where the next begins, and the last arriving at the door of the first
+// landing. Flat tones only, for a four-bit pair.
 void torre56(Diapositiva& d) {
-  QImage img = lienzoTransparente(240, 300);
+  const EscaleraPenrose e(5, 5, 2, 2, 1.7, 22, 0.6, 230);
+  const double W = 1.7, z0 = e.altura(0), alto = 2.6 * 22;  // the turret over the first landing
+  const QColor piedra(240, 220, 170), media(200, 150, 90), sombra(130, 80, 50),
+      linea(60, 30, 10), hueco(30, 20, 20), tejado(190, 40, 30);
+  const QPolygonF torreon[3] = {
+      {e.S(-W, -1.2, z0 + alto), e.S(0, -1.2, z0 + alto), e.S(0, 0, z0 + alto),
+       e.S(-W, 0, z0 + alto)},
+      {e.S(0, -1.2, z0), e.S(0, 0, z0), e.S(0, 0, z0 + alto), e.S(0, -1.2, z0 + alto)},
+      {e.S(-W, 0, z0), e.S(0, 0, z0), e.S(0, 0, z0 + alto), e.S(-W, 0, z0 + alto)}};
+  // The ground round the tower's foot: it runs down over the mark.
+  const double base = -e.fondo();
+  const QPolygonF suelo({e.S(-W - 1.5, -2.5, base), e.S(5 + W + 2.5, -2.5, base),
+                         e.S(5 + W + 2.5, 5 + 2 * W + 1.5, base),
+                         e.S(-W - 1.5, 5 + 2 * W + 1.5, base)});
+  QRectF caja = e.caja() | suelo.boundingRect();
+  for (const QPolygonF& p : torreon) caja |= p.boundingRect();
+  const Caja destino = C(2700, 1420, 3068, 2908);
+  QImage img = lienzoTransparente(600, 532);
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing, false);
-  q.setPen(QPen(Qt::black, 2));
-  const QColor caras[3] = {QColor(255, 255, 0), QColor(255, 128, 0), QColor(128, 64, 0)};
-  const double lado = 16, cx = 0.866 * lado, cy = 0.5 * lado;
-  const QPointF o(120, 30);
-  auto pr = [&](double x, double y, double z) {
-    return o + QPointF((x - y) * cx, (x + y) * cy - z * lado);
-  };
-  q.setBrush(caras[1]);
-  q.drawPolygon(QPolygonF({pr(5, 0, 0), pr(5, 5, 0), pr(5, 5, -14), pr(5, 0, -14)}));
-  q.setBrush(caras[2]);
-  q.drawPolygon(QPolygonF({pr(0, 5, 0), pr(5, 5, 0), pr(5, 5, -14), pr(0, 5, -14)}));
-  q.setBrush(caras[0]);
-  q.drawPolygon(QPolygonF({pr(0, 0, 0), pr(5, 0, 0), pr(5, 5, 0), pr(0, 5, 0)}));
-  // A stair climbing each visible wall.
-  q.setBrush(Qt::white);
-  for (int i = 0; i < 10; ++i) {
-    q.drawPolygon(QPolygonF({pr(5, i * 0.5, -13 + i), pr(5, i * 0.5 + 0.5, -13 + i),
-                             pr(5, i * 0.5 + 0.5, -12.6 + i), pr(5, i * 0.5, -12.6 + i)}));
-    q.drawPolygon(
-        QPolygonF({pr(i * 0.5, 5, -6 - i * 0.6), pr(i * 0.5 + 0.5, 5, -6 - i * 0.6),
-                   pr(i * 0.5 + 0.5, 5, -5.6 - i * 0.6), pr(i * 0.5, 5, -5.6 - i * 0.6)}));
+  encajar(q, caja, img.size(), 2);
+  q.setPen(Qt::NoPen);
+  q.setBrush(QColor(120, 160, 70));
+  q.drawPolygon(suelo);
+  // The lawn runs on to the corner of the picture, over the mark.
+  const QTransform aImagen = q.transform();
+  q.resetTransform();
+  q.drawPolygon(QPolygonF({aImagen.map(suelo[1]), QPointF(img.width(), img.height() - 8),
+                           QPointF(img.width() * 0.75, img.height()), aImagen.map(suelo[2])}));
+  q.setTransform(aImagen);
+  q.setPen(QPen(linea, 1.6));
+  // The turret with the first door, behind the first landing.
+  const QColor tonosTorreon[3] = {tejado, media, sombra};
+  for (int i = 0; i < 3; ++i) {
+    q.setBrush(tonosTorreon[i]);
+    q.drawPolygon(torreon[i]);
   }
-  q.setBrush(Qt::black);
-  q.drawRect(QRectF(pr(0.5, 5, -12).x(), pr(0.5, 5, -12).y() - 16, 10, 16));  // the first door
+  QPainterPath puerta;
+  puerta.moveTo(e.S(-0.45 * W, 0, z0));
+  puerta.lineTo(e.S(-0.45 * W, 0, z0 + 0.55 * alto));
+  puerta.lineTo(e.S(-0.55 * W, 0, z0 + 0.7 * alto));
+  puerta.lineTo(e.S(-0.65 * W, 0, z0 + 0.55 * alto));
+  puerta.lineTo(e.S(-0.65 * W, 0, z0));
+  puerta.closeSubpath();
+  q.setBrush(hueco);
+  q.drawPath(puerta);
+  // The stair: walls in flat tones without joints, then the edges that show the steps.
+  e.pintar([&](const QPolygonF& p, CaraBloque c, const EscaleraPenrose::Bloque&) {
+    q.setPen(Qt::NoPen);
+    q.setBrush(c == CaraBloque::Huella ? piedra : c == CaraBloque::Este ? media : sombra);
+    q.drawPolygon(p);
+    q.setPen(QPen(linea, 1.6));
+    if (c == CaraBloque::Huella) {
+      q.setBrush(Qt::NoBrush);
+      q.drawPolygon(p);
+    } else {
+      q.drawLine(p[0], p[1]);
+    }
+  });
+  // The tower's outer corner and foot, and two rows of windows on each outer wall.
+  const double a = 5, b = 5;
+  q.setPen(QPen(linea, 1.6));
+  q.drawLine(e.S(a + W, b + 2 * W, e.altura(12)), e.S(a + W, b + 2 * W, base));
+  q.drawPolyline(QPolygonF({e.S(a + W, W, base), e.S(a + W, b + 2 * W, base),
+                            e.S(a - 2 - W, b + 2 * W, base)}));
+  q.setBrush(hueco);
+  q.setPen(Qt::NoPen);
+  for (int fila = 0; fila < 2; ++fila) {
+    const double z = base + 60 + fila * 75;
+    for (double t : {1.0 + W, 3.0 + W, 5.0 + W}) {
+      const double y0 = t - 0.25, y1 = t + 0.25;
+      q.drawPolygon(QPolygonF({e.S(a + W, y0, z), e.S(a + W, y1, z), e.S(a + W, y1, z + 30),
+                               e.S(a + W, y0, z + 30)}));
+    }
+    for (double t : {a + W - 0.8, a - 1.2, a - 3.0}) {
+      const double x0 = t - 0.25, x1 = t + 0.25;
+      q.drawPolygon(QPolygonF({e.S(x0, b + 2 * W, z), e.S(x1, b + 2 * W, z),
+                               e.S(x1, b + 2 * W, z + 30), e.S(x0, b + 2 * W, z + 30)}));
+    }
+  }
   q.end();
-  d.mascara(img, C(3900, 1500, 1800, 2760), 4);
+  d.mascara(img, destino, 4);
 }
 
 void escalera66(Diapositiva& d) {
