@@ -125,33 +125,58 @@ void desenrollar53(Diapositiva& d) {
   d.mapaDeBits(arriba, C(3600, 1800, 1700, 1960), 24);
 }
 
-// An endless stair in one-bit engraving, and staves with notes that climb and start again.
+// The engraved tower with the looping stair on its top, and staves with notes that climb and
+// start again.
 void nota54(Diapositiva& d) {
-  QImage torre = lienzo(240, 240);
+  const EscaleraPenrose e(5, 5, 2, 2, 1.8, 22, 0.6, 150);
+  const Caja caja = C(400, 1740, 2300, 2360);
+  QImage torre = lienzo(640, 616);
+  const QTransform t = grabarEscalera(torre, e, 16);
   {
+    // Narrow windows in two rows on the two outer walls, black like the gaps of an engraving.
     QPainter q(&torre);
-    q.setPen(QPen(Qt::black, 2));
-    q.setBrush(Qt::white);
-    const QColor tonos[3] = {Qt::white, Qt::white, Qt::white};
-    for (const Faceta& f : triangoloPenrose(QPointF(120, 50), 22, 5, tonos))
-      q.drawPolygon(QPolygonF(QList<QPointF>(f.puntos.begin(), f.puntos.end())));
-    for (int y = 200; y < 240; y += 6) q.drawLine(0, y, 240, y);  // engraved ground
-  }
-  d.mapaDeBits(torre.convertToFormat(QImage::Format_Mono).convertToFormat(QImage::Format_RGB32),
-               C(300, 1600, 2200, 2350), 1);
-  QImage pauta = lienzo(320, 160);
-  {
-    QPainter q(&pauta);
-    q.setPen(QPen(Qt::black, 1));
-    for (int l = 0; l < 5; ++l) q.drawLine(0, 50 + l * 12, 320, 50 + l * 12);
+    q.setRenderHint(QPainter::Antialiasing, false);
+    q.setPen(Qt::NoPen);
     q.setBrush(Qt::black);
-    for (int i = 0; i < 14; ++i) {
-      const int y = 104 - (i % 7) * 9;
-      q.drawEllipse(QPointF(20 + i * 21, y), 6, 4.5);
-      q.drawLine(QPointF(26 + i * 21, y), QPointF(26 + i * 21, y - 30));
+    const double W = 1.8, a = 5, b = 5, base = -e.fondo();
+    for (int fila = 0; fila < 2; ++fila) {
+      const double z = base + 40 + fila * 50;
+      for (double u : {0.5 + W, 2.5 + W, 4.5 + W})
+        q.drawPolygon(t.map(QPolygonF({e.S(a + W, u - 0.2, z), e.S(a + W, u + 0.2, z),
+                                       e.S(a + W, u + 0.2, z + 24), e.S(a + W, u - 0.2, z + 24)})));
+      for (double u : {a + W / 2, a - 0.5, a - 1.5})
+        q.drawPolygon(
+            t.map(QPolygonF({e.S(u - 0.2, b + 2 * W, z), e.S(u + 0.2, b + 2 * W, z),
+                             e.S(u + 0.2, b + 2 * W, z + 24), e.S(u - 0.2, b + 2 * W, z + 24)})));
     }
   }
-  d.mapaDeBits(pauta, C(2800, 1900, 2700, 1350), 1);
+  d.mapaDeBits(torre, caja, 1);
+  QImage pauta = lienzo(960, 480);
+  {
+    QPainter q(&pauta);
+    q.setRenderHint(QPainter::Antialiasing, false);
+    q.setPen(QPen(Qt::black, 3));
+    for (int l = 0; l < 5; ++l) q.drawLine(20, 150 + l * 36, 940, 150 + l * 36);
+    q.drawLine(20, 150, 20, 294);
+    q.drawLine(940, 150, 940, 294);
+    // Two climbs of seven notes each, the second starting where the first did.
+    for (int i = 0; i < 14; ++i) {
+      const double x = 90 + i * 60, y = 330 - (i % 7) * 27;
+      QPainterPath cabeza;
+      cabeza.addEllipse(QPointF(0, 0), 17, 12);
+      q.save();
+      q.translate(x, y);
+      q.rotate(-20);
+      q.fillPath(cabeza, Qt::black);
+      q.restore();
+      q.setPen(QPen(Qt::black, 4));
+      q.drawLine(QPointF(x + 15, y - 4), QPointF(x + 15, y - 110));
+      // Ledger lines under the staff.
+      q.setPen(QPen(Qt::black, 3));
+      if (y > 320) q.drawLine(QPointF(x - 26, 330), QPointF(x + 26, 330));
+    }
+  }
+  d.mapaDeBits(pauta, C(3000, 2100, 2700, 1440), 1);
 }
 
 // An ant seen from above on a tread: abdomen, thorax and head along `f`, three legs a side
@@ -240,8 +265,8 @@ void hormigas55(Diapositiva& d) {
 void torre56(Diapositiva& d) {
   const EscaleraPenrose e(5, 5, 2, 2, 1.7, 22, 0.6, 230);
   const double W = 1.7, z0 = e.altura(0), alto = 2.6 * 22;  // the turret over the first landing
-  const QColor piedra(240, 220, 170), media(200, 150, 90), sombra(130, 80, 50),
-      linea(60, 30, 10), hueco(30, 20, 20), tejado(190, 40, 30);
+  const QColor piedra(240, 220, 170), media(200, 150, 90), sombra(130, 80, 50), linea(60, 30, 10),
+      hueco(30, 20, 20), tejado(190, 40, 30);
   const QPolygonF torreon[3] = {
       {e.S(-W, -1.2, z0 + alto), e.S(0, -1.2, z0 + alto), e.S(0, 0, z0 + alto),
        e.S(-W, 0, z0 + alto)},
@@ -301,16 +326,16 @@ void torre56(Diapositiva& d) {
   const double a = 5, b = 5;
   q.setPen(QPen(linea, 1.6));
   q.drawLine(e.S(a + W, b + 2 * W, e.altura(12)), e.S(a + W, b + 2 * W, base));
-  q.drawPolyline(QPolygonF({e.S(a + W, W, base), e.S(a + W, b + 2 * W, base),
-                            e.S(a - 2 - W, b + 2 * W, base)}));
+  q.drawPolyline(QPolygonF(
+      {e.S(a + W, W, base), e.S(a + W, b + 2 * W, base), e.S(a - 2 - W, b + 2 * W, base)}));
   q.setBrush(hueco);
   q.setPen(Qt::NoPen);
   for (int fila = 0; fila < 2; ++fila) {
     const double z = base + 60 + fila * 75;
     for (double t : {1.0 + W, 3.0 + W, 5.0 + W}) {
       const double y0 = t - 0.25, y1 = t + 0.25;
-      q.drawPolygon(QPolygonF({e.S(a + W, y0, z), e.S(a + W, y1, z), e.S(a + W, y1, z + 30),
-                               e.S(a + W, y0, z + 30)}));
+      q.drawPolygon(QPolygonF(
+          {e.S(a + W, y0, z), e.S(a + W, y1, z), e.S(a + W, y1, z + 30), e.S(a + W, y0, z + 30)}));
     }
     for (double t : {a + W - 0.8, a - 1.2, a - 3.0}) {
       const double x0 = t - 0.25, x1 = t + 0.25;
