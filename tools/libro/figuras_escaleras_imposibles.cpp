@@ -411,30 +411,89 @@ void acueducto69(Diapositiva& d) {
   d.mapaDeBits(arcos(160, 200, true), C(4000, 1760, 1500, 2000), 1);
 }
 
-// Escher's kind of waterfall: an engraved tribar of channels, and the water as two blue polygons.
+// Escher's kind of waterfall, as an engraving: a tribar of three beams, two of them level
+// channels on towers, the third the tower itself. The water runs along the channels to the top
+// corner, falls from a spout onto a wheel at the tower's foot and enters the first channel
+// again; the water is two blue polygons over the engraving.
 void agua70(Diapositiva& d) {
-  QImage img = lienzo(360, 300);
+  constexpr double L = 6, G = 2.2;  // beam length and the towers' height below the channels
+  const double lado = 44, cx = 0.866 * lado, cy = 0.5 * lado;
+  const QPointF o(340, 150);  // the top corner on the image
+  auto S = [&](double x, double y, double z) {
+    return o + QPointF((x - y) * cx, (x + y) * cy - z * lado);
+  };
+  QImage img = lienzo(640, 600);
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing, false);
-  q.setPen(QPen(Qt::black, 2));
-  const QColor blancos[3] = {Qt::white, Qt::white, Qt::white};
-  for (const Faceta& f : triangoloPenrose(QPointF(180, 40), 28, 6, blancos)) {
+  const QPen pluma(Qt::black, 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+  const QBrush este = rayado(7, 2, false), sur = rayado(4, 2, true);
+  // A box's three faces that show, the top one with a channel cut along it if asked.
+  auto caja = [&](double x0, double x1, double y0, double y1, double z0, double z1, int canal) {
+    q.setPen(pluma);
+    q.setBrush(este);
+    q.drawPolygon(QPolygonF({S(x1, y0, z0), S(x1, y1, z0), S(x1, y1, z1), S(x1, y0, z1)}));
+    q.setBrush(sur);
+    q.drawPolygon(QPolygonF({S(x0, y1, z0), S(x1, y1, z0), S(x1, y1, z1), S(x0, y1, z1)}));
     q.setBrush(Qt::white);
-    q.drawPolygon(QPolygonF(QList<QPointF>(f.puntos.begin(), f.puntos.end())));
+    q.drawPolygon(QPolygonF({S(x0, y0, z1), S(x1, y0, z1), S(x1, y1, z1), S(x0, y1, z1)}));
+    q.setPen(QPen(Qt::black, 2));
+    if (canal == 1)  // along x
+      q.drawPolygon(QPolygonF({S(x0, y0 + 0.3, z1), S(x1 - 0.3, y0 + 0.3, z1),
+                               S(x1 - 0.3, y1 - 0.3, z1), S(x0, y1 - 0.3, z1)}));
+    if (canal == 2)  // along y
+      q.drawPolygon(QPolygonF({S(x0 + 0.3, y0 + 0.3, z1), S(x1 - 0.3, y0 + 0.3, z1),
+                               S(x1 - 0.3, y1, z1), S(x0 + 0.3, y1, z1)}));
+  };
+  caja(L - 1, L, 0, 1, -G, 0, 0);                       // the tower under the far corner
+  caja(0, L, 0, 1, 0, 1, 1);                            // the first channel, along x
+  caja(-2.6, 0, 0.2, 0.8, 0.55, 0.85, 1);               // its spout
+  caja(L - 3.4, L - 1, L - 0.8, L - 0.2, 0.5, 0.9, 1);  // the wheel's race, under the tower
+  caja(L - 1, L, L - 1, L, -G, 0, 0);                   // the foot of the tower
+  caja(L - 1, L, 1, L, 0, 1, 2);                        // the second channel, along y
+  caja(L - 1, L, L - 1, L, 1, L, 0);                    // the tower, up to the top corner
+  // The start of the first channel again, over the tower's top: the impossible joint.
+  q.setPen(Qt::NoPen);
+  q.setBrush(sur);
+  q.drawPolygon(QPolygonF({S(0, 1, 0), S(1, 1, 0), S(1, 1, 1), S(0, 1, 1)}));
+  q.setBrush(Qt::white);
+  q.drawPolygon(QPolygonF({S(0, 0, 1), S(1, 0, 1), S(1, 1, 1), S(0, 1, 1)}));
+  q.setPen(pluma);
+  q.drawPolyline(QPolygonF({S(1, 0, 1), S(0, 0, 1), S(0, 1, 1), S(1, 1, 1)}));
+  q.drawPolyline(QPolygonF({S(0, 1, 1), S(0, 1, 0), S(1, 1, 0)}));
+  q.setPen(QPen(Qt::black, 2));
+  q.drawPolyline(QPolygonF({S(1, 0.3, 1), S(0, 0.3, 1), S(0, 0.7, 1), S(1, 0.7, 1)}));
+  // The wheel at the tower's foot, under the spout.
+  const double R = 40;
+  const QPointF rueda = S(L - 3.4, L - 0.5, 0.9) + QPointF(0, -R + 12);
+  const QPointF caida(rueda.x() + 2, S(-2.3, 0.5, 0.85).y());
+  q.setPen(QPen(Qt::black, 3));
+  q.setBrush(Qt::white);
+  q.drawEllipse(rueda, R, R);
+  q.drawEllipse(rueda, 8, 8);
+  for (int i = 0; i < 12; ++i) {
+    const double t = i * kPi / 6;
+    const QPointF u(std::cos(t), std::sin(t));
+    q.drawLine(rueda + u * 8, rueda + u * R);
+    q.drawLine(rueda + u * R, rueda + u * (R + 9) + QPointF(-u.y(), u.x()) * 7);
   }
-  // The fall: hatched lines from the upper corner down to the wheel.
-  for (int x = 0; x < 6; ++x) q.drawLine(QPointF(120 + x * 4, 60), QPointF(120 + x * 4, 280));
-  q.drawEllipse(QPointF(132, 270), 24, 24);
   q.end();
-  const Caja c = C(1300, 1560, 3200, 2500);
+  const Caja c = C(1250, 1600, 3400, 2680);
   d.mapaDeBits(img, c, 1);
+  auto en = [&](QPointF p) {
+    return P(c.x + int(p.x() / img.width() * c.ancho), c.y + int(p.y() / img.height() * c.alto));
+  };
   d.pluma(plumaNula);
   d.pincel({BS_SOLID, {51, 102, 255}});
-  auto en = [&](double x, double y) {
-    return P(c.x + int(x / 360 * c.ancho), c.y + int(y / 300 * c.alto));
-  };
-  d.poligono({en(118, 56), en(146, 56), en(146, 270), en(118, 270)});
-  d.poligono({en(150, 52), en(290, 130), en(290, 142), en(150, 64)});
+  // The water in the channels: from the wheel along y, then along x to the spout.
+  const double e0 = 0.38, e1 = 0.62;
+  d.poligono({en(S(L - e1, L - 1, 1)), en(S(L - e1, e1, 1)), en(S(-2.6, e1, 0.85)),
+              en(S(-2.6, e0, 0.85)), en(S(L - e0, e0, 1)), en(S(L - e0, L - 1, 1))});
+  // From the wheel along its race, on under the tower.
+  d.poligono({en(S(L - 3.4, L - 0.62, 0.9)), en(S(L - 1, L - 0.62, 0.9)),
+              en(S(L - 1, L - 0.38, 0.9)), en(S(L - 3.4, L - 0.38, 0.9))});
+  // The fall, from the spout down onto the wheel.
+  d.poligono({en(caida + QPointF(-8, 0)), en(caida + QPointF(6, 0)), en(rueda + QPointF(12, -R)),
+              en(rueda + QPointF(-2, -R))});
 }
 
 // The convex hull of a few points, in order round it.
