@@ -279,19 +279,19 @@ void torre56(Diapositiva& d) {
                          e.S(-W - 1.5, 5 + 2 * W + 1.5, base)});
   QRectF caja = e.caja() | suelo.boundingRect();
   for (const QPolygonF& p : torreon) caja |= p.boundingRect();
-  const Caja destino = C(2700, 1420, 3068, 2908);
-  QImage img = lienzoTransparente(600, 532);
+  const Caja destino = C(1900, 1420, 3868, 2908);
+  QImage img = lienzoTransparente(797, 600);
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing, false);
-  encajar(q, caja, img.size(), 2);
+  encajar(q, caja, QSizeF(600, 600), 4);
   q.setPen(Qt::NoPen);
   q.setBrush(QColor(120, 160, 70));
   q.drawPolygon(suelo);
   // The lawn runs on to the corner of the picture, over the mark.
   const QTransform aImagen = q.transform();
   q.resetTransform();
-  q.drawPolygon(QPolygonF({aImagen.map(suelo[1]), QPointF(img.width(), img.height() - 8),
-                           QPointF(img.width() * 0.75, img.height()), aImagen.map(suelo[2])}));
+  q.drawPolygon(QPolygonF({aImagen.map(suelo[1]), QPointF(img.width() - 4, 560),
+                           QPointF(img.width() - 60, img.height() - 4), aImagen.map(suelo[2])}));
   q.setTransform(aImagen);
   q.setPen(QPen(linea, 1.6));
   // The turret with the first door, behind the first landing.
@@ -418,11 +418,11 @@ void acueducto69(Diapositiva& d) {
 void agua70(Diapositiva& d) {
   constexpr double L = 6, G = 2.2;  // beam length and the towers' height below the channels
   const double lado = 44, cx = 0.866 * lado, cy = 0.5 * lado;
-  const QPointF o(340, 150);  // the top corner on the image
+  const QPointF o(270, 128);  // the top corner on the image
   auto S = [&](double x, double y, double z) {
     return o + QPointF((x - y) * cx, (x + y) * cy - z * lado);
   };
-  QImage img = lienzo(640, 600);
+  QImage img = lienzo(640, 504);
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing, false);
   const QPen pluma(Qt::black, 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
