@@ -20,19 +20,41 @@ struct Glifo {
   double avance = 0;
 };
 
-// The outline as one filled shape: overlapping strokes become one area.
+// The outline as one filled shape: where a path's own pieces overlap they make one area.
 inline QPainterPath unir(QPainterPath p) {
   p.setFillRule(Qt::WindingFill);
   return p.simplified();
 }
 
-// A centre line drawn with a round pen `grosor` wide, as a shape to fill.
+// The pieces of a path, each begun by a move.
+inline std::vector<QPainterPath> piezas(const QPainterPath& p) {
+  std::vector<QPainterPath> v;
+  for (int i = 0; i < p.elementCount(); ++i) {
+    const QPainterPath::Element e = p.elementAt(i);
+    if (e.isMoveTo()) {
+      v.emplace_back(QPointF(e.x, e.y));
+    } else if (e.isLineTo()) {
+      v.back().lineTo(e.x, e.y);
+    } else if (e.isCurveTo()) {
+      const QPainterPath::Element b = p.elementAt(i + 1), c = p.elementAt(i + 2);
+      v.back().cubicTo(e.x, e.y, b.x, b.y, c.x, c.y);
+      i += 2;
+    }
+  }
+  return v;
+}
+
+// A centre line drawn with a round pen `grosor` wide, as a shape to fill. Each piece is
+// stroked alone and the strokes are united: filled together, a stroke that runs the other way
+// round over another would cancel it and leave a white hole.
 inline QPainterPath trazar(const QPainterPath& linea, double grosor) {
   QPainterPathStroker st;
   st.setWidth(grosor);
   st.setCapStyle(Qt::RoundCap);
   st.setJoinStyle(Qt::RoundJoin);
-  return unir(st.createStroke(linea));
+  QPainterPath todo;
+  for (const QPainterPath& p : piezas(linea)) todo = todo.united(unir(st.createStroke(p)));
+  return todo;
 }
 
 // The half turn about the middle of the letter's x-height.
@@ -57,7 +79,8 @@ struct LetraDePalabra {
   bool girada = false;
 };
 
-// A word laid along the baseline, `espacio` between letters, as one united shape.
+// A word laid along the baseline, `espacio` between letters, as one united shape: letters that
+// touch (an ll drawn tight) fill as one.
 inline QPainterPath componer(const std::vector<LetraDePalabra>& letras, double alturaX,
                              double espacio) {
   QPainterPath p;
@@ -65,10 +88,10 @@ inline QPainterPath componer(const std::vector<LetraDePalabra>& letras, double a
   for (const LetraDePalabra& l : letras) {
     const QPainterPath f =
         l.girada ? girarSobreAlturaX(l.glifo.forma, l.glifo.avance, alturaX) : l.glifo.forma;
-    p.addPath(f.translated(x, 0));
+    p = p.united(f.translated(x, 0));
     x += l.glifo.avance + espacio;
   }
-  return unir(p);
+  return p;
 }
 
 // A monoline alphabet drawn for ambigrams, x-height 1 before scaling. Each letter is designed
@@ -164,9 +187,7 @@ inline Glifo letraDeTrazo(char c, double escala, double grosor = 0.17) {
   // Stroked at its final size, so that curves are flattened finely.
   const QTransform k =
       QTransform::fromTranslate(grosor / 2, 0) * QTransform::fromScale(escala, escala);
-  QPainterPath f = trazar(k.map(t), grosor * escala);
-  f.addPath(k.map(puntos));
-  return {unir(f), (w + grosor) * escala};
+  return {trazar(k.map(t), grosor * escala).united(k.map(puntos)), (w + grosor) * escala};
 }
 
 // A word in the monoline alphabet; a letter after '^' is placed turned half round.
