@@ -99,7 +99,7 @@ void frasco101(Diapositiva& d) {
   q.setBrush(QColor(250, 245, 225));
   q.drawRect(QRectF(84, 186, 232, 158));
   q.end();
-  pintaPalabra(img, palabraDeTrazo("let^el", 42, 0.2, 0.4), 42, QPointF(200, 265),
+  pintaPalabra(img, palabraDeTrazo("let^el", 42, 0.4, 0.2), 42, QPointF(200, 265),
                QColor(150, 20, 20));
   d.mapaDeBits(img, encajar(C(1700, 1600, 2400, 2450), img.size()), 24);
 }
@@ -159,7 +159,7 @@ void leal102(Diapositiva& d) {
         q.drawPath(rotulo(k ? "e, a" : "l, l", letraDePintor(20, false), m + QPointF(0, 80)));
       }
     }
-    if (i == 3) pintaPalabra(q, palabraDeTrazo("le^el", grande, 0.17, 0.45), grande, c, kTinta);
+    if (i == 3) pintaPalabra(q, palabraDeTrazo("le^el", grande, 0.45), grande, c, kTinta);
   }
   q.end();
   d.mapaDeBits(img, encajar(C(250, 2150, 5300, 1800), img.size()), 24);

@@ -114,6 +114,7 @@ inline Glifo letraDeTrazo(char c, double escala, double grosor = 0.17) {
     case 'e':
       t.moveTo(0, -0.5);
       t.lineTo(w, -0.5);
+      t.moveTo(w, -0.5);  // pieces that close no loop, so the counter stays open
       t.cubicTo(w, -0.82, w * 0.8, -1, w * 0.5, -1);
       t.cubicTo(w * 0.18, -1, 0, -0.8, 0, -0.55);
       t.lineTo(0, -0.38);
