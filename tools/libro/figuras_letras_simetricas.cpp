@@ -18,23 +18,6 @@ namespace {
 
 const QColor kTinta(30, 40, 140), kPalida(185, 195, 230);
 
-// A word painted so that the middle of its x-height, halfway along, falls on `centro`: the
-// image turned half round shows the word turned about that point.
-void pintaPalabra(QPainter& q, const QPainterPath& p, double alturaX, QPointF centro,
-                  QColor color) {
-  q.setPen(Qt::NoPen);
-  q.setBrush(color);
-  const QRectF b = p.boundingRect();
-  q.drawPath(p.translated(centro - QPointF(b.center().x(), -alturaX / 2)));
-}
-
-void pintaPalabra(QImage& img, const QPainterPath& p, double alturaX, QPointF centro,
-                  QColor color) {
-  QPainter q(&img);
-  q.setRenderHint(QPainter::Antialiasing);
-  pintaPalabra(q, p, alturaX, centro, color);
-}
-
 void hoy93(Diapositiva& d) {
   // The h's long stem, flicked at its top, turned round is the tail of the y.
   const double xh = 110;

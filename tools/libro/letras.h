@@ -7,6 +7,8 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
 #include <QTransform>
@@ -201,6 +203,23 @@ inline QPainterPath palabraDeTrazo(const char* letras, double escala, double esp
     v.push_back({letraDeTrazo(*c, escala, grosor), girada});
   }
   return componer(v, escala, espacio * escala);
+}
+
+// A word painted so that the middle of its x-height, halfway along, falls on `centro`: the
+// picture turned half round shows the word turned about that point.
+inline void pintaPalabra(QPainter& q, const QPainterPath& p, double alturaX, QPointF centro,
+                         QColor color) {
+  q.setPen(Qt::NoPen);
+  q.setBrush(color);
+  const QRectF b = p.boundingRect();
+  q.drawPath(p.translated(centro - QPointF(b.center().x(), -alturaX / 2)));
+}
+
+inline void pintaPalabra(QImage& img, const QPainterPath& p, double alturaX, QPointF centro,
+                         QColor color) {
+  QPainter q(&img);
+  q.setRenderHint(QPainter::Antialiasing);
+  pintaPalabra(q, p, alturaX, centro, color);
 }
 
 }  // namespace quim::libro
