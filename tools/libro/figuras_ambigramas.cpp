@@ -1,6 +1,7 @@
 // Figures of the sixth section: words that read the same turned round, in a mirror or in the
 // water. The lettering is painted by code; each word is drawn as the shape it is, so that the
 // symmetry the page speaks of is really there.
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -89,30 +90,104 @@ void pagina90(Diapositiva& d) {
   d.poligono({en(r + 2.2 * g, b), en(r, t), en(r - 2.2 * g, b)});
 }
 
-// Page 91: the ambigram maker's alphabet, in five blocks of headings and rows of letters.
+// Page 91: the ambigram maker's alphabet, in five blocks of headings and rows of letters. Under
+// each row, in a paler ink, its letters as the block's heading says they become: turned half
+// round about the middle of their height, seen in a mirror, or seen in the water.
+enum class Cambio { Girar, Espejo, Agua };
+
+// A letter of the rows' face as a shape in page units, its baseline at y = 0, transformed.
+std::vector<std::vector<Punto>> gemela(char c, Cambio cambio, double centroX, double base) {
+  QFont f("Liberation Serif");
+  f.setBold(true);
+  f.setPixelSize(144);  // 18 points
+  QPainterPath p;
+  p.addText(0, 0, f, QString(QChar(c)));
+  // Capitals and digits turn about half their height, small letters about half the x-height.
+  const QFontMetricsF m(f);
+  const bool minuscula = c >= 'a' && c <= 'z';
+  const double medio = -(minuscula ? m.xHeight() : m.capHeight()) / 2;
+  const double cx = p.boundingRect().center().x();
+  QTransform t;
+  switch (cambio) {
+    case Cambio::Girar:
+      t = QTransform(-1, 0, 0, -1, 2 * cx, 2 * medio);
+      break;
+    case Cambio::Espejo:
+      t = QTransform(-1, 0, 0, 1, 2 * cx, 0);
+      break;
+    case Cambio::Agua:
+      t = QTransform(1, 0, 0, -1, 0, 2 * medio);
+      break;
+  }
+  t *= QTransform::fromTranslate(centroX - cx, base);
+  std::vector<std::vector<Punto>> v;
+  for (const QPolygonF& pol : t.map(p).toSubpathPolygons()) {
+    std::vector<Punto> w;
+    for (const QPointF& q : pol) w.push_back(redondo(q.x(), q.y()));
+    v.push_back(std::move(w));
+  }
+  return v;
+}
+
 void alfabeto91(Diapositiva& d) {
   const Letra titulo = letras::explicacionNegrita, fila{Cara::TimesNewRoman, 18, true, false};
   struct Bloque {
     int x, y;
     const char* titulo;
     std::vector<const char*> filas;
+    Cambio cambio;
+    const char* como;  // a tag beside the first row of twins
   };
   const Bloque bloques[5] = {
-      {300, 1560, "Giran sin cambiar", {"H  I  N  O  S  X  Z", "l  o  s  x  z"}},
-      {300, 2340, "Se cambian al girar", {"b-q   d-p   n-u   m-w   6-9", "a-e   h-y"}},
-      {300, 3120, "Iguales en el espejo", {"A  H  I  M  O  T  U  V  W  X  Y"}},
-      {3300, 1560, "Se cambian en el espejo", {"b-d   p-q"}},
-      {3300, 2340, "Iguales en el agua", {"B  C  D  E  H  I  K  O  X"}}};
+      {300,
+       1500,
+       "Giran sin cambiar",
+       {"H  I  N  O  S  X  Z", "o  s  x  z"},
+       Cambio::Girar,
+       "giradas"},
+      {300,
+       2760,
+       "Se cambian al girar",
+       {"b-q   d-p   n-u   6-9", "a-e   h-y   m-w"},
+       Cambio::Girar,
+       "giradas"},
+      {3100,
+       1500,
+       "Iguales en el espejo",
+       {"A  H  I  M  O  T  U  V  W  X  Y"},
+       Cambio::Espejo,
+       "en el espejo"},
+      {3100, 2260, "Se cambian en el espejo", {"b-d   p-q"}, Cambio::Espejo, "en el espejo"},
+      {3100,
+       3020,
+       "Iguales en el agua",
+       {"B  C  D  E  H  I  K  O  X"},
+       Cambio::Agua,
+       "en el agua"}};
+  const Color palido{90, 90, 175};
   for (const Bloque& b : bloques) {
     const int fin = d.texto(P(b.x, b.y), b.titulo, titulo, colores::negro);
     d.subrayado(static_cast<int16_t>(b.x), static_cast<int16_t>(fin),
                 static_cast<int16_t>(b.y + 24), colores::negro);
-    int y = b.y + 250;
+    int y = b.y + 240;
+    bool primera = true;
     for (const char* f : b.filas) {
-      const int x = d.texto(P(b.x + 80, y), f, fila, colores::azulPizarra);
-      if (std::string(f) == "a-e   h-y")
+      const int x0 = b.x + 80;
+      const int x = d.texto(P(x0, y), f, fila, colores::azulPizarra);
+      if (std::string(f) == "a-e   h-y   m-w")
         d.texto(P(x + 160, y), "con ayuda del dibujante", letras::etiqueta, colores::negro);
-      y += 230;
+      // The twins, each under its letter.
+      d.pluma(plumaNula);
+      d.pincel({BS_SOLID, palido});
+      const std::string s = f;
+      for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == ' ' || s[i] == '-') continue;
+        const int a = d.ancho(s.substr(0, i), fila), w = d.ancho(s.substr(i, 1), fila);
+        d.polipoligono(gemela(s[i], b.cambio, x0 + a + w / 2.0, y + 200));
+      }
+      if (primera) d.texto(P(x + 120, y + 200), b.como, letras::etiqueta, palido);
+      primera = false;
+      y += 420;
     }
   }
 }
