@@ -157,7 +157,7 @@ void alfabeto91(Diapositiva& d) {
        {"A  H  I  M  O  T  U  V  W  X  Y"},
        Cambio::Espejo,
        "en el espejo"},
-      {3100, 2260, "Se cambian en el espejo", {"b-d   p-q"}, Cambio::Espejo, "en el espejo"},
+      {3100, 2380, "Se cambian en el espejo", {"b-d   p-q"}, Cambio::Espejo, "en el espejo"},
       {3100,
        3020,
        "Iguales en el agua",
@@ -185,7 +185,10 @@ void alfabeto91(Diapositiva& d) {
         const int a = d.ancho(s.substr(0, i), fila), w = d.ancho(s.substr(i, 1), fila);
         d.polipoligono(gemela(s[i], b.cambio, x0 + a + w / 2.0, y + 200));
       }
-      if (primera) d.texto(P(x + 120, y + 200), b.como, letras::etiqueta, palido);
+      // The tag beside the first row of twins, or under it where the row is long.
+      const bool cabe = x + 120 + d.ancho(b.como, letras::etiqueta) < 5500;
+      if (primera)
+        d.texto(cabe ? P(x + 120, y + 200) : P(x0, y + 360), b.como, letras::etiqueta, palido);
       primera = false;
       y += 420;
     }
