@@ -159,7 +159,7 @@ void alfabeto91(Diapositiva& d) {
        "en el espejo"},
       {3100, 2380, "Se cambian en el espejo", {"b-d   p-q"}, Cambio::Espejo, "en el espejo"},
       {3100,
-       3020,
+       3200,
        "Iguales en el agua",
        {"B  C  D  E  H  I  K  O  X"},
        Cambio::Agua,
