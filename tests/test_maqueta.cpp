@@ -64,8 +64,13 @@ struct Vista {
 };
 
 Vista dibujar(int pagina, bool figura, bool rotulos) {
-  Lectura l = cargarLamina("pagina " + std::to_string(pagina),
-                           libro::hacerDiapositiva(pagina, figura, rotulos));
+  // The whole slide is the one the build wrote; the parts are drawn again from the tables.
+  char nombre[32];
+  std::snprintf(nombre, sizeof nombre,
+                pagina == 71 ? "lamu071-lamu071.wmf" : "lamu%03d-Picture1.wmf", pagina);
+  Lectura l = figura && rotulos
+                  ? cargarLamina(std::string(QUIM_ASSETS_DIR) + "/" + nombre)
+                  : cargarLamina(nombre, libro::hacerDiapositiva(pagina, figura, rotulos));
   if (!l) qFatal("%s", l.error->texto().c_str());
   Vista v{l.metarchivo, QImage(kAncho, kAlto, QImage::Format_RGB32), {}, {}};
   pintarLamina(*v.m, v.imagen, v.imagen.rect(), v.imagen.rect(), Qt::white);
