@@ -2,6 +2,7 @@
 // clipped part of the destination, through per-column and per-row weights over that part alone,
 // in integers: the sums down, then the filter across.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -187,9 +188,9 @@ void filtrarAcross(const Columnas& c, size_t desde, size_t n, const V* v, int es
 // The same for a two-colour bitmap kept as one value a pixel, its colour index (0 or 1, or sums
 // of them down weighing `pesoFila` in all): the weighted share T of index 1 gives each channel as
 // c0 * W + (c1 - c0) * T over the weights' total W, exactly what averaging the colours would.
-void filtrarDosColores(const Columnas& c, size_t desde, size_t n, const uint32_t* sumaPeso,
-                       const uint8_t* v8, const uint32_t* v32, uint32_t pesoFila, int escala,
-                       QRgb c0, QRgb c1, QRgb* d) {
+template <class V>
+void filtrarDosColores(const Columnas& c, size_t desde, size_t n, const V* v, uint32_t pesoFila,
+                       int escala, QRgb c0, QRgb c1, QRgb* d) {
   const int tomas = c.tomas;
   const int64_t medio = (int64_t{1} << escala) >> 1;
   const int32_t* o = c.desplaz.data() + desde * size_t(tomas);
@@ -197,15 +198,29 @@ void filtrarDosColores(const Columnas& c, size_t desde, size_t n, const uint32_t
   const int64_t r0 = qRed(c0), g0 = qGreen(c0), b0 = qBlue(c0);
   const int64_t dr = qRed(c1) - r0, dg = qGreen(c1) - g0, db = qBlue(c1) - b0;
   for (size_t j = 0; j < n; ++j, o += tomas, w += tomas) {
-    int64_t t = 0;
-    for (int k = 0; k < tomas; ++k) t += int64_t{w[k]} * (v8 ? v8[o[k]] : v32[o[k]]);
-    const int64_t total = int64_t{sumaPeso[desde + j]} * pesoFila;
+    uint32_t suma = 0;  // at most kUno * kUno
+    for (int k = 0; k < tomas; ++k) suma += w[k] * v[o[k]];
+    const int64_t t = suma, total = int64_t{c.suma[desde + j]} * pesoFila;
     const auto canal = [&](int64_t base, int64_t delta) {
       return uint32_t((base * total + delta * t + medio) >> escala);
     };
     d[j] = 0xFF000000u | (canal(r0, dr) << 16) | (canal(g0, dg) << 8) | canal(b0, db);
   }
 }
+
+// The eight pixels of a byte of a 1-bit row, as one byte each (0 or 1) in memory order.
+constexpr std::array<uint64_t, 256> kOchoBits = [] {
+  std::array<uint64_t, 256> t{};
+  for (unsigned b = 0; b < 256; ++b) {
+    uint8_t pixeles[8];
+    for (unsigned i = 0; i < 8; ++i) pixeles[i] = (b >> (7 - i)) & 1;
+    uint64_t v = 0;
+    for (unsigned i = 0; i < 8; ++i) v |= uint64_t{pixeles[i]} << (8 * i);
+    t[b] = v;  // little-endian: pixel 0 in the lowest byte
+  }
+  return t;
+}();
+static_assert(std::endian::native == std::endian::little);
 
 // The used columns [menor, mayor] of a bitmap row as blue, green and red bytes: 24-bit rows in
 // place, others through the colour table into a buffer, by a loop for each depth.
@@ -238,9 +253,14 @@ class FilasBgr {
       p += 3;
     };
     switch (m_.bits) {
-      case 1:
-        for (int x = menor_; x <= mayor_; ++x) *p++ = (f[x >> 3] >> (7 - (x & 7))) & 1;
+      case 1: {
+        // Bit by bit up to a whole byte, then eight pixels a byte from a table.
+        int x = menor_;
+        for (; x <= mayor_ && (x & 7) != 0; ++x) *p++ = (f[x >> 3] >> (7 - (x & 7))) & 1;
+        for (; x + 7 <= mayor_; x += 8, p += 8) std::memcpy(p, &kOchoBits[f[x >> 3]], 8);
+        for (; x <= mayor_; ++x) *p++ = (f[x >> 3] >> (7 - (x & 7))) & 1;
         break;
+      }
       case 4:
         for (int x = menor_; x <= mayor_; ++x)
           poner((x & 1) ? (f[x >> 1] & 0x0F) : (f[x >> 1] >> 4));
@@ -401,9 +421,12 @@ void estirarMapabits(const Mapabits& m, const Estirado& e, QImage& imagen, const
   std::vector<QRgb> fuente(ancho);
   int anterior = -1;  // the bitmap row that `fuente` holds, where a device row takes one alone
   auto across = [&](const uint8_t* v8, const uint32_t* v32, uint32_t pesoFila, int escala) {
-    if (dosColores) {
-      filtrarDosColores(columnas, primeraColumna, ancho, columnas.suma.data(), v8, v32, pesoFila,
-                        escala, m.tabla[0], m.tabla[1], fuente.data());
+    if (dosColores && v8) {
+      filtrarDosColores(columnas, primeraColumna, ancho, v8, pesoFila, escala, m.tabla[0],
+                        m.tabla[1], fuente.data());
+    } else if (dosColores) {
+      filtrarDosColores(columnas, primeraColumna, ancho, v32, pesoFila, escala, m.tabla[0],
+                        m.tabla[1], fuente.data());
     } else if (v8) {
       filtrarAcross(columnas, primeraColumna, ancho, v8, escala, fuente.data());
     } else {
