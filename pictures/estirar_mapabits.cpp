@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "constantes.h"
@@ -188,23 +189,50 @@ void filtrarAcross(const Columnas& c, size_t desde, size_t n, const V* v, int es
 // The same for a two-colour bitmap kept as one value a pixel, its colour index (0 or 1, or sums
 // of them down weighing `pesoFila` in all): the weighted share T of index 1 gives each channel as
 // c0 * W + (c1 - c0) * T over the weights' total W, exactly what averaging the colours would.
+// Each channel's true value lies within 32 bits, so the arithmetic may wrap on the way there.
+template <int T, class V>
+void filtrarDosColores(const Columnas& c, size_t desde, size_t n, const V* v, uint32_t pesoFila,
+                       int escala, QRgb c0, QRgb c1, QRgb* d) {
+  const int tomas = T > 0 ? T : c.tomas;
+  const uint32_t medio = (1u << escala) >> 1;
+  const int32_t* o = c.desplaz.data() + desde * size_t(tomas);
+  const uint32_t* w = c.peso.data() + desde * size_t(tomas);
+  const uint32_t* total = c.suma.data() + desde;
+  const uint32_t r0 = qRed(c0), g0 = qGreen(c0), b0 = qBlue(c0);
+  const uint32_t dr = qRed(c1) - r0, dg = qGreen(c1) - g0, db = qBlue(c1) - b0;
+  for (size_t j = 0; j < n; ++j, o += tomas, w += tomas) {
+    uint32_t t = 0;  // at most kUno * kUno
+    for (int k = 0; k < tomas; ++k) t += w[k] * v[o[k]];
+    const uint32_t peso = total[j] * pesoFila;
+    const uint32_t r = (r0 * peso + dr * t + medio) >> escala;
+    const uint32_t g = (g0 * peso + dg * t + medio) >> escala;
+    const uint32_t b = (b0 * peso + db * t + medio) >> escala;
+    d[j] = 0xFF000000u | (r << 16) | (g << 8) | b;
+  }
+}
+
 template <class V>
 void filtrarDosColores(const Columnas& c, size_t desde, size_t n, const V* v, uint32_t pesoFila,
                        int escala, QRgb c0, QRgb c1, QRgb* d) {
-  const int tomas = c.tomas;
-  const int64_t medio = (int64_t{1} << escala) >> 1;
-  const int32_t* o = c.desplaz.data() + desde * size_t(tomas);
-  const uint32_t* w = c.peso.data() + desde * size_t(tomas);
-  const int64_t r0 = qRed(c0), g0 = qGreen(c0), b0 = qBlue(c0);
-  const int64_t dr = qRed(c1) - r0, dg = qGreen(c1) - g0, db = qBlue(c1) - b0;
-  for (size_t j = 0; j < n; ++j, o += tomas, w += tomas) {
-    uint32_t suma = 0;  // at most kUno * kUno
-    for (int k = 0; k < tomas; ++k) suma += w[k] * v[o[k]];
-    const int64_t t = suma, total = int64_t{c.suma[desde + j]} * pesoFila;
-    const auto canal = [&](int64_t base, int64_t delta) {
-      return uint32_t((base * total + delta * t + medio) >> escala);
-    };
-    d[j] = 0xFF000000u | (canal(r0, dr) << 16) | (canal(g0, dg) << 8) | canal(b0, db);
+  if constexpr (std::is_same_v<V, uint8_t>) {
+    if (c.tomas == 1 && pesoFila == 1) {
+      // A device column takes one bitmap pixel whole: its colour, from the index.
+      const int32_t* o = c.desplaz.data() + desde;
+      for (size_t j = 0; j < n; ++j) d[j] = 0xFF000000u | (v[o[j]] ? c1 : c0);
+      return;
+    }
+  }
+  switch (c.tomas) {
+    case 1:
+      return filtrarDosColores<1>(c, desde, n, v, pesoFila, escala, c0, c1, d);
+    case 2:
+      return filtrarDosColores<2>(c, desde, n, v, pesoFila, escala, c0, c1, d);
+    case 3:
+      return filtrarDosColores<3>(c, desde, n, v, pesoFila, escala, c0, c1, d);
+    case 4:
+      return filtrarDosColores<4>(c, desde, n, v, pesoFila, escala, c0, c1, d);
+    default:
+      return filtrarDosColores<0>(c, desde, n, v, pesoFila, escala, c0, c1, d);
   }
 }
 
