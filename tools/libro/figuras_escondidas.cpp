@@ -136,6 +136,8 @@ QImage estereograma() {
   img.fill(Qt::white);
   const QImage prof = mapaEstrella(w, h - banda);
   Azar a(23);
+  std::vector<int> ruido((h / 5 + 1) * (w / 5 + 1));
+  for (int& t : ruido) t = a.entre(0, 3);
   std::vector<QRgb> fila(w);
   for (int y = banda; y < h; ++y) {
     const QRgb* p = reinterpret_cast<const QRgb*>(prof.constScanLine(y - banda));
@@ -143,9 +145,10 @@ QImage estereograma() {
       // Each pixel repeats the one a period to its left; nearer parts repeat sooner.
       const int sep = periodo - static_cast<int>(std::lround(relieve * qRed(p[x]) / 255.0));
       if (x < sep) {
-        const int t = a.entre(0, 5);
-        const QRgb tonos[6] = {qRgb(255, 80, 40), qRgb(250, 200, 40),  qRgb(40, 110, 220),
-                               qRgb(30, 160, 90), qRgb(250, 250, 240), qRgb(20, 30, 60)};
+        // Dots five pixels square, two or three pixels at page size, in four strong tones.
+        const int t = ruido[(y / 5) * (w / 5 + 1) + x / 5];
+        const QRgb tonos[4] = {qRgb(10, 10, 20), qRgb(250, 250, 244), qRgb(230, 60, 30),
+                               qRgb(40, 90, 220)};
         fila[x] = tonos[t];
       } else {
         fila[x] = fila[x - sep];
@@ -164,7 +167,7 @@ QImage estereograma() {
 }
 
 void pagina23(Diapositiva& d) {
-  d.mapaDeBits(estereograma(), C(1460, 1800, 4140, 2520), 24);
+  d.mapaDeBits(estereograma(), C(1700, 1900, 3800, 2418), 24);
   // The solution: the depth map, small, at the upper right.
   const QImage m = mapaEstrella(240, 176);
   QImage gris = m.convertToFormat(QImage::Format_RGB32);
