@@ -368,39 +368,69 @@ void calle20(Diapositiva& d) {
   d.mapaDeBits(img, C(500, 1560, 4800, 2500), 24);
 }
 
-// A hillside that is a giant lying face up: the crest his brow, the lake his eye, the crag his
-// nose, the forest his beard.
+// The ridge of page 26, left to right: the crown of the head, forehead, brow, the dip of the
+// eye, the nose rising to the crag, lips, chin and throat, then the hills of the chest.
+const std::vector<QPointF> kCresta = {
+    {-10, 200}, {20, 176},  {60, 150},  {110, 128}, {150, 118}, {170, 115}, {182, 122},
+    {196, 136}, {212, 134}, {236, 112}, {260, 88},  {268, 90},  {271, 104}, {277, 116},
+    {292, 110}, {302, 119}, {314, 111}, {324, 118}, {334, 126}, {350, 112}, {366, 114},
+    {380, 134}, {400, 166}, {440, 182}, {500, 172}, {570, 178}};
+
+// A hillside that is a giant lying face up: only the line of the ridge against the sky makes
+// the face; the lake lies in the socket of his eye and a forest grows under his chin.
 void gigante26(Diapositiva& d) {
-  QImage img = lienzo(520, 300);
+  const int w = 560, h = 280, k = 2;
+  QImage img = lienzo(w * k, h * k);
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
+  q.scale(k, k);
   QLinearGradient cielo(0, 0, 0, 200);
   cielo.setColorAt(0, QColor(150, 190, 230));
-  cielo.setColorAt(1, QColor(240, 230, 210));
-  q.fillRect(img.rect(), cielo);
-  QPainterPath monte;
-  monte.moveTo(0, 300);
-  monte.lineTo(0, 200);
-  monte.cubicTo(40, 150, 90, 130, 130, 140);    // forehead
-  monte.cubicTo(150, 130, 170, 150, 180, 150);  // brow
-  monte.lineTo(220, 90);                        // the crag: his nose
-  monte.lineTo(240, 150);
-  monte.cubicTo(260, 150, 270, 140, 290, 150);  // lips
-  monte.cubicTo(320, 165, 340, 150, 360, 160);  // chin
-  monte.cubicTo(420, 180, 480, 200, 520, 220);
-  monte.lineTo(520, 300);
-  monte.closeSubpath();
+  cielo.setColorAt(1, QColor(240, 232, 212));
+  q.fillRect(QRectF(0, 0, w, h), cielo);
   q.setPen(Qt::NoPen);
-  q.setBrush(QColor(120, 140, 90));
+  // Far hills, pale, low behind him.
+  q.setBrush(QColor(190, 200, 196));
+  q.drawPath(curvaPor({{-10, 210},
+                       {80, 186},
+                       {200, 196},
+                       {330, 178},
+                       {460, 192},
+                       {570, 180},
+                       {570, 290},
+                       {-10, 290}},
+                      true));
+  QPainterPath monte = curvaPor(kCresta, false);
+  monte.lineTo(570, 290);
+  monte.lineTo(-10, 290);
+  monte.closeSubpath();
+  QLinearGradient hierba(0, 60, 0, 280);
+  hierba.setColorAt(0, QColor(150, 160, 100));
+  hierba.setColorAt(1, QColor(84, 108, 62));
+  q.setBrush(hierba);
   q.drawPath(monte);
+  q.save();
+  q.setClipPath(monte);
+  // The crag: bare rock on the nose, its shaded side to the right.
+  q.setBrush(QColor(150, 144, 136));
+  q.drawPath(curvaPor({{226, 140}, {240, 108}, {260, 86}, {270, 92}, {274, 112}, {270, 140}}));
+  q.setBrush(QColor(112, 106, 100));
+  q.drawPath(curvaPor({{262, 88}, {270, 92}, {274, 112}, {270, 140}, {258, 140}}));
+  // The lake in the socket of the eye.
   q.setBrush(QColor(70, 120, 180));
-  q.drawEllipse(QPointF(160, 168), 16, 6);  // the lake: his eye
-  q.setBrush(QColor(40, 80, 40));
+  q.drawEllipse(QPointF(202, 141), 12, 4);
+  // The forest under the chin: his beard.
   Azar a(26);
-  for (int i = 0; i < 80; ++i)
-    q.drawEllipse(QPointF(a.entre(290, 380), a.entre(165, 215)), 5, 8);  // beard
+  for (int i = 0; i < 300; ++i) {
+    const double x = a.entre(340, 420), y = a.entre(116, 230);
+    const double techo = x < 366 ? 122 : 122 + (x - 366) * 1.3;  // under the chin and throat
+    if (y < techo + 4 || y > 190 + (x - 340) * 0.3) continue;
+    q.setBrush(i % 2 ? QColor(40, 76, 44) : QColor(28, 60, 36));
+    q.drawEllipse(QPointF(x, y), 5, 7);
+  }
+  q.restore();
   q.end();
-  d.mapaDeBits(img, C(500, 1560, 4800, 2500), 24);
+  d.mapaDeBits(img, C(360, 1770, w * 9, h * 9), 24);
 }
 
 }  // namespace
