@@ -318,54 +318,115 @@ void dalmata18(Diapositiva& d) {
   d.mapaDeBits(img, C(380, 1580, w * 8, h * 8), 8);
 }
 
+// A street with seven faces that nobody drew: each is only an arrangement of windows and a door,
+// lamps and a grille, holes, knobs or bolts, where the eye insists on two eyes over a mouth.
 void calle20(Diapositiva& d) {
-  QImage img = lienzo(520, 300);
+  const int w = 656, h = 275, k = 2;
+  QImage img = lienzo(w * k, h * k);
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
+  q.scale(k, k);
   q.setPen(Qt::NoPen);
-  q.fillRect(QRectF(0, 0, 520, 300), QColor(190, 220, 245));
-  q.setBrush(Qt::white);  // a cloud with two holes and a smile
-  q.drawEllipse(QPointF(420, 40), 50, 24);
-  q.drawEllipse(QPointF(390, 46), 30, 20);
-  q.setBrush(QColor(190, 220, 245));
-  q.drawEllipse(QPointF(405, 36), 5, 5);
-  q.drawEllipse(QPointF(435, 36), 5, 5);
-  q.drawChord(QRectF(405, 44, 30, 14), 180 * 16, 180 * 16);
-  auto fachada = [&](double x, QColor c) {  // two windows and a door: eyes and mouth
-    q.setBrush(c);
-    q.drawRect(QRectF(x, 80, 120, 170));
-    q.setBrush(QColor(60, 80, 110));
-    q.drawRect(QRectF(x + 20, 110, 26, 34));
-    q.drawRect(QRectF(x + 74, 110, 26, 34));
-    q.setBrush(QColor(110, 60, 40));
-    q.drawRect(QRectF(x + 36, 190, 48, 60));
+  QLinearGradient cielo(0, 0, 0, 200);
+  cielo.setColorAt(0, QColor(150, 196, 236));
+  cielo.setColorAt(1, QColor(214, 232, 246));
+  q.fillRect(QRectF(0, 0, w, h), cielo);
+  // A cloud with three holes in it.
+  QPainterPath nube;
+  nube.setFillRule(Qt::WindingFill);
+  for (const auto& [x, y, r] : std::vector<std::tuple<double, double, double>>{
+           {560, 46, 30}, {600, 40, 26}, {530, 56, 20}, {630, 54, 18}, {585, 62, 20}})
+    nube.addEllipse(QPointF(x, y), r * 1.2, r);
+  QPainterPath huecos;
+  huecos.addEllipse(QPointF(568, 40), 5, 6);
+  huecos.addEllipse(QPointF(596, 40), 5, 6);
+  huecos.addEllipse(QPointF(584, 62), 9, 5);
+  q.setBrush(QColor(252, 252, 252));
+  q.drawPath(nube.simplified().subtracted(huecos));
+  // Two house fronts: two windows over a door.
+  auto fachada = [&](double x, double y, double ancho, QColor pared, QColor tejado, bool arcos) {
+    q.setBrush(tejado);
+    q.drawRect(QRectF(x - 6, y - 12, ancho + 12, 14));
+    q.setBrush(pared);
+    q.drawRect(QRectF(x, y, ancho, 240 - y));
+    q.setBrush(pared.darker(112));  // shade down the right side
+    q.drawRect(QRectF(x + ancho - 8, y, 8, 240 - y));
+    const double cx = x + ancho / 2, ojo = ancho * 0.26;
+    for (double s : {-1.0, 1.0}) {
+      QRectF v(cx + s * ojo - 16, y + 30, 32, 42);
+      q.setBrush(QColor(236, 236, 228));
+      q.drawRect(v.adjusted(-4, -4, 4, 4));
+      q.setBrush(QColor(58, 80, 112));
+      if (arcos) {
+        QPainterPath p;
+        p.moveTo(v.bottomLeft());
+        p.lineTo(v.left(), v.top() + 16);
+        p.arcTo(QRectF(v.left(), v.top(), 32, 32), 180, -180);
+        p.lineTo(v.bottomRight());
+        p.closeSubpath();
+        q.drawPath(p);
+      } else {
+        q.drawRect(v);
+      }
+    }
+    q.setBrush(QColor(104, 62, 40));  // the door, wide and low
+    q.drawRoundedRect(QRectF(cx - 30, 176, 60, 64), 6, 6);
+    q.setBrush(QColor(210, 170, 60));
+    q.drawEllipse(QPointF(cx, 150), 4, 4);  // a lamp between the windows and the door
   };
-  fachada(20, QColor(230, 190, 150));
-  fachada(160, QColor(210, 160, 160));
-  q.fillRect(QRectF(0, 250, 520, 50), QColor(120, 120, 120));
-  // A car seen from the front: lamps for eyes, grille for a mouth.
-  q.setBrush(QColor(200, 40, 40));
-  q.drawRoundedRect(QRectF(320, 200, 100, 60), 12, 12);
-  q.setBrush(QColor(255, 240, 150));
-  q.drawEllipse(QPointF(340, 222), 9, 9);
-  q.drawEllipse(QPointF(400, 222), 9, 9);
-  q.setBrush(QColor(60, 60, 60));
-  q.drawRoundedRect(QRectF(350, 238, 40, 12), 4, 4);
-  // A plug socket on the wall, a tap and a mailbox.
-  q.setBrush(Qt::white);
-  q.drawEllipse(QPointF(300, 120), 16, 16);
-  q.setBrush(Qt::black);
-  q.drawEllipse(QPointF(294, 118), 3, 3);
-  q.drawEllipse(QPointF(306, 118), 3, 3);
-  q.setBrush(QColor(160, 160, 170));
-  q.drawRect(QRectF(290, 160, 26, 10));
-  q.drawRect(QRectF(308, 170, 8, 12));
-  q.setBrush(QColor(250, 200, 0));
-  q.drawRoundedRect(QRectF(450, 180, 40, 60), 8, 8);
-  q.setBrush(Qt::black);
-  q.drawRect(QRectF(458, 196, 24, 4));
+  fachada(20, 70, 150, QColor(232, 200, 156), QColor(150, 70, 50), false);
+  fachada(190, 52, 140, QColor(214, 166, 162), QColor(120, 60, 50), true);
+  // A garden wall, and on it a socket, a tap and a mailbox.
+  q.setBrush(QColor(196, 182, 160));
+  q.drawRect(QRectF(336, 140, w - 336, 100));
+  q.setBrush(QColor(176, 162, 140));
+  q.drawRect(QRectF(336, 134, w - 336, 8));
+  q.setPen(QPen(QColor(170, 156, 136), 1));
+  for (int y = 162; y < 240; y += 22) q.drawLine(QPointF(336, y), QPointF(w, y));
+  q.setPen(Qt::NoPen);
+  q.setBrush(QColor(246, 246, 242));  // the socket: two holes and a screw below
+  q.drawRoundedRect(QRectF(350, 160, 40, 40), 6, 6);
+  q.setBrush(QColor(222, 222, 218));
+  q.drawEllipse(QPointF(370, 178), 13, 13);
+  q.setBrush(QColor(30, 30, 30));
+  q.drawEllipse(QPointF(364, 176), 2.6, 2.6);
+  q.drawEllipse(QPointF(376, 176), 2.6, 2.6);
+  q.setBrush(QColor(150, 150, 150));
+  q.drawEllipse(QPointF(370, 194), 2.2, 2.2);
+  q.setBrush(QColor(170, 172, 180));  // the tap: two knobs over a spout
+  q.drawRect(QRectF(556, 184, 44, 8));
+  q.drawEllipse(QPointF(562, 178), 7, 7);
+  q.drawEllipse(QPointF(594, 178), 7, 7);
+  q.drawRect(QRectF(573, 190, 10, 18));
+  q.setBrush(QColor(120, 122, 130));
+  q.drawEllipse(QPointF(578, 210), 6, 4);
+  q.setBrush(QColor(232, 188, 20));  // the mailbox: two bolts over the slot
+  q.drawRoundedRect(QRectF(608, 150, 40, 64), 8, 8);
+  q.setBrush(QColor(90, 70, 10));
+  q.drawEllipse(QPointF(620, 166), 3, 3);
+  q.drawEllipse(QPointF(636, 166), 3, 3);
+  q.drawRoundedRect(QRectF(614, 186, 28, 6), 3, 3);
+  // Pavement and road.
+  q.setBrush(QColor(170, 170, 166));
+  q.drawRect(QRectF(0, 240, w, 12));
+  q.setBrush(QColor(110, 110, 112));
+  q.drawRect(QRectF(0, 252, w, h - 252));
+  // A car seen from the front: lamps, grille, and the dark windscreen above.
+  q.setBrush(QColor(30, 30, 30));
+  q.drawRoundedRect(QRectF(424, 244, 16, 22), 4, 4);
+  q.drawRoundedRect(QRectF(520, 244, 16, 22), 4, 4);
+  q.setBrush(QColor(196, 40, 36));
+  q.drawRoundedRect(QRectF(440, 164, 80, 40), 14, 14);
+  q.drawRoundedRect(QRectF(418, 196, 124, 56), 14, 14);
+  q.setBrush(QColor(70, 90, 110));
+  q.drawRoundedRect(QRectF(450, 172, 60, 26), 6, 6);
+  q.setBrush(QColor(255, 244, 170));
+  q.drawEllipse(QPointF(440, 216), 11, 10);
+  q.drawEllipse(QPointF(520, 216), 11, 10);
+  q.setBrush(QColor(50, 50, 54));
+  q.drawRoundedRect(QRectF(458, 226, 44, 14), 5, 5);
   q.end();
-  d.mapaDeBits(img, C(500, 1560, 4800, 2500), 24);
+  d.mapaDeBits(img, C(250, 1760, w * 8, h * 8), 24);
 }
 
 // The ridge of page 26, left to right: the crown of the head, forehead, brow, the dip of the
