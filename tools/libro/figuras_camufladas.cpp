@@ -124,52 +124,81 @@ void arbol13(Diapositiva& d) {
   d.mascara(img, C(1300, 1850, w * 8, h * 8), 8);
 }
 
+// Gottschaldt's drawings, each a set of lines in a field 80 wide and 100 tall that holds the house
+// at the same place. None of the house's five edges stops at its corners: each runs on as part
+// of a longer line, and other lines cut across it, so that it has to be searched for.
+struct Trazo {
+  double x1, y1, x2, y2;
+};
+// The roof's two slopes carried to the field's edges, and their parallels through the feet of
+// the walls.
+constexpr double kFaldon = 28.0 / 30.0;
+const std::vector<Trazo> kGottschaldt[4] = {
+    // A: every edge carried on, a frame and the line of the eaves.
+    {{0, 0, 80, 0},
+     {80, 0, 80, 100},
+     {80, 100, 0, 100},
+     {0, 100, 0, 0},
+     {10, 0, 10, 100},
+     {70, 0, 70, 100},
+     {0, 86, 80, 86},
+     {0, 40, 80, 40},
+     {0, 40 + 10 * kFaldon, 40 + 12 / kFaldon, 0},
+     {40 - 12 / kFaldon, 0, 80, 40 + 10 * kFaldon}},
+    // B: a diamond on the roof's slopes, a post through the middle, a floor that runs on.
+    {{0, 40 + 10 * kFaldon, 40 + 12 / kFaldon, 0},
+     {40 - 12 / kFaldon, 0, 80, 40 + 10 * kFaldon},
+     {10, 40, 40, 68},
+     {70, 40, 40, 68},
+     {40, 68, 40, 100},
+     {0, 86, 80, 86},
+     {10, 24, 10, 100},
+     {70, 24, 70, 100},
+     {0, 24, 80, 24},
+     {0, 100, 80, 100}},
+    // C: the slopes and their parallels, crossing the body in a lattice of triangles.
+    {{0, 40 + 10 * kFaldon, 40 + 12 / kFaldon, 0},
+     {40 - 12 / kFaldon, 0, 80, 40 + 10 * kFaldon},
+     {0, 86 + 10 * kFaldon, 80, 86 - 70 * kFaldon},
+     {0, 86 - 70 * kFaldon, 80, 86 + 10 * kFaldon},
+     {0, 40, 80, 40},
+     {0, 86, 80, 86},
+     {10, 14, 10, 100},
+     {70, 14, 70, 100}},
+    // D: the edges carried to a frame, a cross through the middle.
+    {{0, 0, 80, 0},
+     {80, 0, 80, 100},
+     {80, 100, 0, 100},
+     {0, 100, 0, 0},
+     {10, 0, 10, 100},
+     {70, 0, 70, 100},
+     {0, 86, 80, 86},
+     {40, 0, 40, 100},
+     {0, 63, 80, 63},
+     {0, 40 + 10 * kFaldon, 40 + 12 / kFaldon, 0},
+     {40 - 12 / kFaldon, 0, 80, 40 + 10 * kFaldon}},
+};
+
 void gottschaldt15(Diapositiva& d) {
-  QImage img = lienzo(500, 140);
+  const int w = 530, h = 150, k = 2;
+  const double e = 1.2;  // field units to pixels
+  QImage img = lienzo(w * k, h * k);
   QPainter q(&img);
-  q.setRenderHint(QPainter::Antialiasing, false);  // two colours for a 16-colour bitmap
-  q.setPen(QPen(Qt::black, 2.2));
+  q.setRenderHint(QPainter::Antialiasing, false);  // two colours; the player smooths the shrink
+  q.scale(k, k);
+  q.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
   q.setBrush(Qt::NoBrush);
-  q.drawPolygon(casita(QPointF(10, 20), 1.0));
-  // Four drawings, each holding the house at the same size and turn, among new lines.
-  const QPointF sitios[4] = {{110, 20}, {210, 20}, {310, 20}, {410, 20}};
+  q.drawPolygon(casita(QPointF(4, 14), e));
+  const double sitios[4] = {107, 213, 319, 425};
   for (int i = 0; i < 4; ++i) {
-    const QPointF o = sitios[i] + QPointF(i * 2, 0);
-    q.drawPolygon(casita(o, 1.0));
-    const QPointF a = o + QPointF(10, 40), b = o + QPointF(40, 12), c = o + QPointF(70, 40),
-                  e = o + QPointF(70, 86), f = o + QPointF(10, 86);
-    switch (i) {
-      case 0:  // a frame round it, joined at the corners
-        q.drawRect(QRectF(o + QPointF(0, 2), o + QPointF(80, 100)));
-        q.drawLine(a, o + QPointF(0, 40));
-        q.drawLine(c, o + QPointF(80, 40));
-        break;
-      case 1:  // a star through it
-        q.drawLine(b, o + QPointF(40, 110));
-        q.drawLine(o + QPointF(-5, 60), o + QPointF(85, 60));
-        q.drawLine(a, e);
-        q.drawLine(c, f);
-        break;
-      case 2:  // a second roof and a chimney
-        q.drawPolyline(QPolygonF({o + QPointF(0, 58), b, o + QPointF(80, 58)}));
-        q.drawRect(QRectF(o + QPointF(52, 0), o + QPointF(62, 24)));
-        q.drawLine(f, o + QPointF(0, 100));
-        q.drawLine(e, o + QPointF(80, 100));
-        q.drawLine(o + QPointF(0, 100), o + QPointF(80, 100));
-        break;
-      case 3:  // lines that carry its edges on
-        q.drawLine(b, o + QPointF(68, -8));
-        q.drawLine(b, o + QPointF(12, -8));
-        q.drawLine(e, o + QPointF(85, 86));
-        q.drawLine(f, o + QPointF(-5, 86));
-        q.drawLine(a, o + QPointF(10, 105));
-        q.drawLine(c, o + QPointF(70, 105));
-        q.drawLine(o + QPointF(-5, 64), o + QPointF(85, 64));
-        break;
-    }
+    const QPointF o(sitios[i], 14);
+    for (const Trazo& t : kGottschaldt[i])
+      q.drawLine(o + QPointF(t.x1, t.y1) * e, o + QPointF(t.x2, t.y2) * e);
+    // The house's own edges, each lying along one of the lines above.
+    q.drawPolygon(casita(o, e));
   }
   q.end();
-  d.mapaDeBits(img, C(250, 2100, 5300, 1600), 4);
+  d.mapaDeBits(img, C(250, 2100, w * 10, h * 10), 4);
 }
 
 // A peppered moth at rest, wings spread flat, head up, about 64 x 36 round the origin.
