@@ -42,6 +42,39 @@ const std::vector<QPointF> kPerroSentado = {
 // The master in the tree: leaves everywhere in the crown except where his head is, and they are
 // cut where they meet it; a few stray leaves and other gaps keep him from showing at once. He
 // lies with the top of his hat to the right, so that he stands up when the head tilts right.
+// Where a shape lies, as a lookup table: a point is inside when its pixel is black.
+class Silueta {
+ public:
+  Silueta(const QPainterPath& p, QSize s) : img_(s, QImage::Format_Grayscale8) {
+    img_.fill(255);
+    QPainter q(&img_);
+    q.setRenderHint(QPainter::Antialiasing, false);
+    q.setPen(Qt::NoPen);
+    q.setBrush(Qt::black);
+    q.drawPath(p);
+  }
+  bool dentro(QPointF p) const {
+    const int x = int(p.x()), y = int(p.y());
+    return x >= 0 && y >= 0 && x < img_.width() && y < img_.height() &&
+           img_.constScanLine(y)[x] < 128;
+  }
+  // How many of eight points at distance r round p are inside.
+  int cerca(QPointF p, double r) const {
+    int n = 0;
+    for (int i = 0; i < 8; ++i)
+      n += dentro(p + QPointF(std::cos(i * kPi / 4), std::sin(i * kPi / 4)) * r);
+    return n;
+  }
+
+ private:
+  QImage img_;
+};
+
+// Holes in the crown besides his: centre and radius, in twos for a ragged shape.
+const double kHuecos13[][3] = {{66, 118, 22},  {80, 136, 16},  {334, 108, 20},
+                               {320, 126, 14}, {205, 204, 16}, {60, 182, 14},
+                               {345, 176, 15}, {112, 26, 13},  {292, 24, 14}};
+
 void arbol13(Diapositiva& d) {
   const int w = 400, h = 300, k = 2;
   QImage img = lienzoTransparente(w * k, h * k);
@@ -52,65 +85,63 @@ void arbol13(Diapositiva& d) {
   const QColor tronco(96, 66, 38), troncoOscuro(70, 46, 26);
   // Trunk and the boughs that the leaves will hide.
   q.setBrush(tronco);
-  q.drawPath(curvaPor({{182, 290},
-                       {186, 220},
-                       {178, 180},
-                       {156, 150},
-                       {164, 146},
-                       {192, 170},
-                       {204, 150},
-                       {212, 152},
-                       {206, 178},
-                       {242, 150},
-                       {248, 156},
-                       {214, 196},
-                       {212, 290}}));
+  q.drawPath(curvaPor({{180, 292},
+                       {184, 230},
+                       {176, 196},
+                       {150, 172},
+                       {158, 166},
+                       {190, 186},
+                       {202, 168},
+                       {210, 170},
+                       {206, 192},
+                       {240, 170},
+                       {246, 176},
+                       {214, 208},
+                       {214, 292}}));
   q.setBrush(troncoOscuro);
-  q.drawRect(QRectF(150, 288, 110, 4));
+  q.drawRect(QRectF(130, 290, 150, 4));
+  // Twigs that show through the gaps.
+  q.setPen(QPen(tronco, 2.2, Qt::SolidLine, Qt::RoundCap));
+  q.setBrush(Qt::NoBrush);
+  q.drawPath(curvaPor({{156, 168}, {140, 130}, {128, 96}, {120, 60}}, false));
+  q.drawPath(curvaPor({{242, 172}, {270, 130}, {290, 100}, {300, 60}}, false));
+  q.setPen(Qt::NoPen);
   QPainterPath copa;
   copa.setFillRule(Qt::WindingFill);
-  for (const auto& [x, y, r] : std::vector<std::tuple<double, double, double>>{{200, 110, 92},
-                                                                               {120, 120, 62},
-                                                                               {285, 118, 66},
-                                                                               {160, 60, 60},
-                                                                               {250, 58, 58},
-                                                                               {205, 40, 48},
-                                                                               {110, 165, 40},
-                                                                               {300, 165, 40},
-                                                                               {200, 170, 60}})
-    copa.addEllipse(QPointF(x, y), r, r * 0.86);
-  copa = copa.simplified();
+  const double lobulos[][3] = {{200, 105, 110}, {105, 115, 70}, {298, 112, 70},
+                               {150, 50, 62},   {255, 48, 62},  {200, 30, 56},
+                               {95, 170, 44},   {305, 170, 44}, {200, 178, 64}};
+  for (const auto& l : lobulos) copa.addEllipse(QPointF(l[0], l[1]), l[2], l[2] * 0.86);
+  const Silueta enCopa(copa, QSize(w, h));
   const QTransform t =
-      QTransform::fromTranslate(212, 104).rotate(90).scale(1.45, 1.45).translate(-52, -50);
+      QTransform::fromTranslate(204, 100).rotate(90).scale(1.7, 1.7).translate(-52, -50);
   const QPainterPath amo = t.map(curvaPor(kPerfilConSombrero));
+  const Silueta enAmo(amo, QSize(w, h));
   const QColor hojas[3] = {QColor(44, 104, 46), QColor(64, 128, 56), QColor(30, 84, 40)};
   Azar a(13);
   const Aspecto aspecto = [&](QPointF p, bool dentro) {
     Textura x;
-    if (!copa.contains(p)) return x;
-    // Other holes in the leaves, ragged, so that his is one gap among several.
-    bool hueco = false;
-    for (const auto& [hx, hy, hr] : std::vector<std::tuple<double, double, double>>{{94, 112, 18},
-                                                                                    {306, 84, 15},
-                                                                                    {150, 192, 13},
-                                                                                    {282, 178, 19},
-                                                                                    {236, 200, 11},
-                                                                                    {110, 54, 8},
-                                                                                    {330, 130, 9}})
-      hueco |= std::hypot(p.x() - hx, p.y() - hy) < hr;
-    x.densidad = dentro ? 0.004 : hueco ? 0.04 : 0.85;
-    x.radio = 5 + 1.2 * std::sin(p.x() * 1.7 + p.y());
+    if (!enCopa.dentro(p)) return x;
+    x.densidad = 0.85;
+    // The crown's edge is ragged, and other holes open in it, away from his, so that his is
+    // one gap among several.
+    if (enCopa.cerca(p, 10) < 8) x.densidad = 0.45;
+    for (const auto& c : kHuecos13)
+      if (std::hypot(p.x() - c[0], p.y() - c[1]) < c[2]) x.densidad = 0.03;
+    if (dentro) x.densidad = 0.006;
+    // Small leaves along his outline carve the nose, the lips and the brim sharply.
+    x.radio = enAmo.cerca(p, 8) ? 3.4 : 5 + 1.2 * std::sin(p.x() * 1.7 + p.y());
     x.alargado = 0.5;
     x.giro = std::fmod(p.x() * 0.37 + p.y() * 0.91, 2 * kPi);
     x.irregular = 0.2;
     x.tono = hojas[int(std::abs(p.x() * 3 + p.y() * 7)) % 3];
-    x.cruza = 0.1;
+    x.cruza = 0.08;
     return x;
   };
-  esconder(q, QRectF(0, 0, w, h), amo, aspecto, a, 26000);
+  esconder(q, QRectF(0, 0, w, h), amo, aspecto, a, 34000);
   // The dog at the foot of the tree, looking up for his master.
   q.setPen(Qt::NoPen);
-  const QTransform tp = QTransform::fromTranslate(244, 218);
+  const QTransform tp = QTransform::fromTranslate(250, 214).scale(1.05, 1.05);
   q.setBrush(QColor(168, 112, 58));
   q.drawPath(tp.map(curvaPor(kPerroSentado)));
   q.setBrush(QColor(92, 56, 28));
@@ -121,7 +152,7 @@ void arbol13(Diapositiva& d) {
   q.end();
   // A thin grey line closes the right edge.
   for (int y = 0; y < h * k; ++y) img.setPixel(w * k - 1, y, qRgb(129, 129, 129));
-  d.mascara(img, C(1300, 1850, w * 8, h * 8), 8);
+  d.mascara(img, C(1100, 1700, w * 26 / 3, h * 26 / 3), 8);
 }
 
 // Gottschaldt's drawings, each a set of lines in a field 80 wide and 100 tall that holds the house
