@@ -35,12 +35,18 @@ QImage tumba() {
   luz.setColorAt(0, QColor(214, 222, 226));
   luz.setColorAt(1, cielo);
   q.fillRect(img.rect(), luz);
+  // Far hills behind everything: seen through the gap they cut him across, so that he is not
+  // one pale shape.
+  q.setPen(Qt::NoPen);
+  q.setBrush(QColor(200, 204, 184));
+  q.drawPath(
+      curvaPor({{-10, 172}, {40, 160}, {90, 170}, {130, 156}, {205, 166}, {205, 240}, {-10, 240}}));
   q.setPen(Qt::NoPen);
   QPainterPath el = QTransform::fromTranslate(97, 44).scale(1.32, 1.32).map(curvaPor(kNapoleon));
   // The sky opens above his hat, so that the gap is one with the sky.
   QPainterPath hueco = el;
   hueco.addPath(curvaPor({{60, -10}, {136, -10}, {112, 20}, {101, 42}, {93, 42}, {82, 20}}));
-  hueco.addRect(QRectF(88, 190, 18, 20));  // and below, between his boots and the grass
+  hueco.addRect(QRectF(80, 194, 34, 16));  // and below, between his boots and the grass
   hueco = hueco.simplified();
   // Each tree runs from an outer edge of its own to his outline: the left one holds his back,
   // the right one his front. Leaves above his shoulders, bark below.
