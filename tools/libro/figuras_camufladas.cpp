@@ -42,34 +42,6 @@ const std::vector<QPointF> kPerroSentado = {
 // The master in the tree: leaves everywhere in the crown except where his head is, and they are
 // cut where they meet it; a few stray leaves and other gaps keep him from showing at once. He
 // lies with the top of his hat to the right, so that he stands up when the head tilts right.
-// Where a shape lies, as a lookup table: a point is inside when its pixel is black.
-class Silueta {
- public:
-  Silueta(const QPainterPath& p, QSize s) : img_(s, QImage::Format_Grayscale8) {
-    img_.fill(255);
-    QPainter q(&img_);
-    q.setRenderHint(QPainter::Antialiasing, false);
-    q.setPen(Qt::NoPen);
-    q.setBrush(Qt::black);
-    q.drawPath(p);
-  }
-  bool dentro(QPointF p) const {
-    const int x = int(p.x()), y = int(p.y());
-    return x >= 0 && y >= 0 && x < img_.width() && y < img_.height() &&
-           img_.constScanLine(y)[x] < 128;
-  }
-  // How many of eight points at distance r round p are inside.
-  int cerca(QPointF p, double r) const {
-    int n = 0;
-    for (int i = 0; i < 8; ++i)
-      n += dentro(p + QPointF(std::cos(i * kPi / 4), std::sin(i * kPi / 4)) * r);
-    return n;
-  }
-
- private:
-  QImage img_;
-};
-
 // Holes in the crown besides his: centre and radius, in twos for a ragged shape.
 const double kHuecos13[][3] = {{66, 118, 22},  {80, 136, 16},  {334, 108, 20},
                                {320, 126, 14}, {205, 204, 16}, {60, 182, 14},

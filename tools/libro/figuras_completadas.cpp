@@ -209,6 +209,7 @@ void vista22(Diapositiva& d) {
   const QPainterPath letras =
       rotulo("VISTA", letraDePintor(150), QPointF(w / 2.0 - 6, h / 2.0 - 6));
   const QPainterPath sombra = QTransform::fromTranslate(13, 11).map(letras).subtracted(letras);
+  const Silueta enLetras(letras, QSize(w, h));
   Azar a(22);
   const Aspecto aspecto = [&](QPointF p, bool dentro) {
     Textura t;
@@ -219,8 +220,11 @@ void vista22(Diapositiva& d) {
     if (dentro) return t;  // nothing falls on the letters
     const double trozos =
         std::sin(p.x() / 17 + 2 * std::cos(p.y() / 21)) + 0.3 * std::sin(p.y() / 9);
+    // Stray blotches keep clear of the letters rather than being cut by them, so that only
+    // the shade gives their edges away.
+    if (!sombra.contains(p) && enLetras.cerca(p, t.radio + 3)) return t;
     const double borde = std::min({p.x(), w - p.x(), p.y(), h - p.y()}) / 30;
-    t.densidad = sombra.contains(p) ? (trozos > 0.35 ? 0.9 : 0.0) : 0.03 * std::min(borde, 1.0);
+    t.densidad = sombra.contains(p) ? (trozos > 0.5 ? 0.9 : 0.0) : 0.045 * std::min(borde, 1.0);
     if (!sombra.contains(p)) t.radio += 2;
     return t;
   };
@@ -309,7 +313,7 @@ void gato25(Diapositiva& d) {
       const int g = static_cast<int>(s / (lado * lado)) / 17 * 17;  // 16 greys
       bloques.setPixel(i, j, qRgb(g, g, g));
     }
-  d.mapaDeBits(bloques.scaled(bx * 12, by * 12), C(2100, 1640, 1800, 2160), 4);
+  d.mapaDeBits(bloques.scaled(bx * 12, by * 12), C(1950, 1640, 2100, 2520), 4);
 }
 
 }  // namespace
