@@ -464,10 +464,11 @@ void calle20(Diapositiva& d) {
 // The ridge of page 26, left to right: the crown of the head, forehead, brow, the dip of the
 // eye, the nose rising to the crag, lips, chin and throat, then the hills of the chest.
 const std::vector<QPointF> kCresta = {
-    {-10, 200}, {20, 176},  {60, 150},  {110, 128}, {150, 118}, {170, 115}, {182, 122},
-    {196, 136}, {212, 134}, {236, 112}, {260, 88},  {268, 90},  {271, 104}, {277, 116},
-    {292, 110}, {302, 119}, {314, 111}, {324, 118}, {334, 126}, {350, 112}, {366, 114},
-    {380, 134}, {400, 166}, {440, 182}, {500, 172}, {570, 178}};
+    {-10, 215}, {20, 190},  {50, 160},  {90, 135},  {130, 120}, {150, 112}, {168, 102}, {182, 104},
+    {190, 116}, {198, 130}, {212, 134}, {224, 124}, {240, 106}, {258, 86},  {270, 72},  {278, 66},
+    {284, 72},  {286, 90},  {290, 104}, {298, 112}, {304, 106}, {312, 101}, {318, 106}, {322, 115},
+    {328, 106}, {336, 101}, {344, 107}, {352, 119}, {362, 108}, {376, 101}, {390, 107}, {398, 124},
+    {410, 148}, {426, 172}, {450, 186}, {500, 176}, {570, 182}};
 
 // A hillside that is a giant lying face up: only the line of the ridge against the sky makes
 // the face; the lake lies in the socket of his eye and a forest grows under his chin.
@@ -506,20 +507,24 @@ void gigante26(Diapositiva& d) {
   q.setClipPath(monte);
   // The crag: bare rock on the nose, its shaded side to the right.
   q.setBrush(QColor(150, 144, 136));
-  q.drawPath(curvaPor({{226, 140}, {240, 108}, {260, 86}, {270, 92}, {274, 112}, {270, 140}}));
+  q.drawPath(
+      curvaPor({{234, 140}, {250, 104}, {270, 72}, {278, 64}, {288, 76}, {292, 104}, {288, 140}}));
   q.setBrush(QColor(112, 106, 100));
-  q.drawPath(curvaPor({{262, 88}, {270, 92}, {274, 112}, {270, 140}, {258, 140}}));
+  q.drawPath(curvaPor({{278, 64}, {288, 76}, {292, 104}, {288, 140}, {276, 140}, {280, 100}}));
   // The lake in the socket of the eye.
   q.setBrush(QColor(70, 120, 180));
-  q.drawEllipse(QPointF(202, 141), 12, 4);
-  // The forest under the chin: his beard.
+  q.drawEllipse(QPointF(206, 139), 11, 3.6);
+  // The forest under the chin and down the throat: his beard.
+  const Silueta enMonte(monte, QSize(w, h));
   Azar a(26);
-  for (int i = 0; i < 300; ++i) {
-    const double x = a.entre(340, 420), y = a.entre(116, 230);
-    const double techo = x < 366 ? 122 : 122 + (x - 366) * 1.3;  // under the chin and throat
-    if (y < techo + 4 || y > 190 + (x - 340) * 0.3) continue;
-    q.setBrush(i % 2 ? QColor(40, 76, 44) : QColor(28, 60, 36));
-    q.drawEllipse(QPointF(x, y), 5, 7);
+  for (int i = 0; i < 1400; ++i) {
+    const QPointF p(a.entre(350, 470), a.entre(100, 240));
+    if (!enMonte.dentro(p - QPointF(0, 7)) || enMonte.dentro(p - QPointF(0, 50))) continue;
+    if (p.x() < 392 && !enMonte.dentro(p - QPointF(0, 20))) continue;  // not on the lips
+    q.setBrush(i % 3 == 0   ? QColor(52, 88, 50)
+               : i % 3 == 1 ? QColor(40, 76, 44)
+                            : QColor(28, 60, 36));
+    q.drawPolygon(QPolygonF({p + QPointF(0, -10), p + QPointF(4.5, 4), p + QPointF(-4.5, 4)}));
   }
   q.restore();
   q.end();
