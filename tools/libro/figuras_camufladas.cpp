@@ -337,6 +337,14 @@ void dalmata18(Diapositiva& d) {
     t.giro = std::sin(p.x() / 70) * 0.8;
     t.irregular = 0.5;
     t.cruza = 0.06;
+    // The trunk of the tree, at the left, in long dark streaks of bark.
+    const double eje = 58 + (170 - p.y()) * 0.08;
+    if (p.y() < 178 && std::abs(p.x() - eje) < 18 + 0.05 * p.y()) {
+      t.densidad = 0.95;
+      t.radio = 8;
+      t.alargado = 0.35;
+      t.giro = kPi / 2;
+    }
     return t;
   };
   esconder(q, QRectF(0, 0, w, h), perro, aspecto, a, 5200);
