@@ -255,7 +255,16 @@ void polillas16(Diapositiva& d) {
   };
   esconder(q, QRectF(0, 0, w, h), polillas, aspecto, a, 9000);
   q.setBrush(QColor(46, 38, 32));
-  q.drawPath(curvaPor({{150, 142}, {180, 124}, {216, 138}, {188, 148}, {180, 164}, {172, 148}}));
+  q.drawPath(curvaPor({{122, 156},
+                       {150, 138},
+                       {180, 126},
+                       {212, 138},
+                       {236, 154},
+                       {228, 160},
+                       {200, 148},
+                       {180, 142},
+                       {158, 150},
+                       {130, 162}}));
   // Each moth's body down the middle of its wings.
   for (const QTransform& s : sitios) {
     q.setBrush(QColor(104, 96, 86));
