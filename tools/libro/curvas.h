@@ -3,6 +3,7 @@
 
 #include <QPainterPath>
 #include <QPointF>
+#include <QPolygonF>
 #include <QTransform>
 #include <algorithm>
 #include <vector>
@@ -27,6 +28,11 @@ inline QPainterPath curvaPor(const std::vector<QPointF>& v, bool cerrada = true)
   }
   if (cerrada) p.closeSubpath();
   return p;
+}
+
+// The same through a polygon's points, open unless asked.
+inline QPainterPath curvaSuave(const QPolygonF& p, bool cerrada = false) {
+  return curvaPor(std::vector<QPointF>(p.begin(), p.end()), cerrada);
 }
 
 // The same points placed by a transform: a shape drawn once in its own frame.
