@@ -18,16 +18,19 @@ namespace quim::libro {
 // point is inside when its pixel is black.
 class Silueta {
  public:
-  Silueta(const QPainterPath& p, QSize s) : img_(s, QImage::Format_Grayscale8) {
+  Silueta(const QPainterPath& p, QRect campo)
+      : origen_(campo.topLeft()), img_(campo.size(), QImage::Format_Grayscale8) {
     img_.fill(255);
     QPainter q(&img_);
     q.setRenderHint(QPainter::Antialiasing, false);
     q.setPen(Qt::NoPen);
     q.setBrush(Qt::black);
+    q.translate(-origen_);
     q.drawPath(p);
   }
+  Silueta(const QPainterPath& p, QSize s) : Silueta(p, QRect(QPoint(0, 0), s)) {}
   bool dentro(QPointF p) const {
-    const int x = int(p.x()), y = int(p.y());
+    const int x = int(std::floor(p.x())) - origen_.x(), y = int(std::floor(p.y())) - origen_.y();
     return x >= 0 && y >= 0 && x < img_.width() && y < img_.height() &&
            img_.constScanLine(y)[x] < 128;
   }
@@ -40,6 +43,7 @@ class Silueta {
   }
 
  private:
+  QPoint origen_;
   QImage img_;
 };
 

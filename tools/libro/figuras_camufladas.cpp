@@ -30,7 +30,7 @@ QPolygonF casita(QPointF o, double k) {
 const std::vector<QPointF> kPerfilConSombrero = {
     {36, 0},  {70, 0},  {71, 20}, {90, 22},  {90, 27},  {76, 28}, {82, 40}, {84, 56},
     {80, 70}, {72, 80}, {70, 90}, {70, 100}, {44, 100}, {43, 92}, {36, 88}, {29, 85},
-    {27, 80}, {29, 76}, {26, 73}, {28, 69},  {25, 65},  {22, 62}, {9, 59}, {10, 55},
+    {27, 80}, {29, 76}, {26, 73}, {28, 69},  {25, 65},  {22, 62}, {9, 59},  {10, 55},
     {24, 46}, {27, 38}, {26, 34}, {30, 28},  {18, 27},  {18, 22}, {35, 20}};
 
 // A dog sitting, facing left and looking up, about 72 x 74 from the origin.
@@ -53,6 +53,8 @@ void arbol13(Diapositiva& d) {
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing, false);  // flat colours; the player smooths the shrink
   q.scale(k, k);
+  q.translate(20, 27);  // the tree drawn a little smaller, clear of the frame
+  q.scale(0.9, 0.9);
   q.setPen(Qt::NoPen);
   const QColor tronco(96, 66, 38), troncoOscuro(70, 46, 26);
   // Trunk and the boughs that the leaves will hide.
@@ -84,11 +86,11 @@ void arbol13(Diapositiva& d) {
                                {150, 50, 62},   {255, 48, 62},  {200, 30, 56},
                                {95, 170, 44},   {305, 170, 44}, {200, 178, 64}};
   for (const auto& l : lobulos) copa.addEllipse(QPointF(l[0], l[1]), l[2], l[2] * 0.86);
-  const Silueta enCopa(copa, QSize(w, h));
+  const Silueta enCopa(copa, QRect(-30, -30, w + 60, h + 60));
   const QTransform t =
       QTransform::fromTranslate(204, 100).rotate(90).scale(1.7, 1.7).translate(-52, -50);
   const QPainterPath amo = t.map(curvaPor(kPerfilConSombrero));
-  const Silueta enAmo(amo, QSize(w, h));
+  const Silueta enAmo(amo, QRect(-30, -30, w + 60, h + 60));
   const QColor hojas[3] = {QColor(44, 104, 46), QColor(64, 128, 56), QColor(30, 84, 40)};
   Azar a(13);
   const Aspecto aspecto = [&](QPointF p, bool dentro) {
@@ -110,7 +112,7 @@ void arbol13(Diapositiva& d) {
     x.cruza = 0.08;
     return x;
   };
-  esconder(q, QRectF(0, 0, w, h), amo, aspecto, a, 34000);
+  esconder(q, QRectF(-20, -20, w + 40, h + 20), amo, aspecto, a, 38000);
   // The dog at the foot of the tree, looking up for his master.
   q.setPen(Qt::NoPen);
   const QTransform tp = QTransform::fromTranslate(250, 214).scale(1.05, 1.05);
@@ -122,8 +124,8 @@ void arbol13(Diapositiva& d) {
   q.setBrush(Qt::black);
   q.drawEllipse(tp.map(QPointF(16, 8)), 1.6, 1.6);  // the eye
   q.end();
-  // A thin grey line closes the right edge.
-  for (int y = 0; y < h * k; ++y) img.setPixel(w * k - 1, y, qRgb(129, 129, 129));
+  // A thin grey frame, its last column the picture's right edge.
+  enmarcar(img, QColor(129, 129, 129), 2);
   d.mascara(img, C(1100, 1700, w * 26 / 3, h * 26 / 3), 8);
 }
 
@@ -218,7 +220,7 @@ void polillas16(Diapositiva& d) {
                                 QTransform::fromTranslate(470, 196).rotate(184).scale(1.3, 1.3)};
   QPainterPath polillas;
   for (const QTransform& t : sitios) polillas.addPath(t.map(curvaPor(kPolilla)));
-  QImage img = lienzo(w * k, h * k, QColor(234, 230, 220));
+  QImage img = lienzo(w * k, h * k, QColor(218, 212, 200));
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
   q.scale(k, k);
@@ -226,10 +228,10 @@ void polillas16(Diapositiva& d) {
   // Soft grey bands across the trunk and the dark knot.
   Azar a(16);
   for (int i = 0; i < 14; ++i) {
-    q.setBrush(QColor(214, 208, 198, 150));
+    q.setBrush(QColor(200, 194, 182, 150));
     q.drawRect(QRectF(0, a.entre(0, h), w, a.entre(4, 14)));
   }
-  q.setBrush(QColor(222, 217, 208));
+  q.setBrush(QColor(208, 202, 190));
   q.drawPath(polillas);
   const Aspecto aspecto = [&](QPointF p, bool dentro) {
     Textura t;
@@ -272,6 +274,7 @@ void polillas16(Diapositiva& d) {
   }
   q.end();
   const int x0 = 500, y0 = 1680, u = 8;  // slide units per field pixel
+  enmarcar(img, QColor(120, 112, 100), 2);
   d.mapaDeBits(img, C(x0, y0, w * u, h * u), 24);
   // The moths again, each as a picture with its own outline, over the same spot of the bark.
   for (const QTransform& s : sitios) {
@@ -364,6 +367,7 @@ void dalmata18(Diapositiva& d) {
   q.drawEllipse(QPointF(138, 265), 6, 5);
   q.drawPath(curvaPor({{206, 206}, {222, 212}, {226, 236}, {214, 246}, {206, 226}}));
   q.end();
+  enmarcar(img, Qt::black, 3);
   d.mapaDeBits(img, C(380, 1580, w * 8, h * 8), 8);
 }
 
@@ -475,6 +479,7 @@ void calle20(Diapositiva& d) {
   q.setBrush(QColor(50, 50, 54));
   q.drawRoundedRect(QRectF(458, 226, 44, 14), 5, 5);
   q.end();
+  enmarcar(img, QColor(90, 90, 96), 3);
   d.mapaDeBits(img, C(250, 1760, w * 8, h * 8), 24);
 }
 
@@ -545,6 +550,7 @@ void gigante26(Diapositiva& d) {
   }
   q.restore();
   q.end();
+  enmarcar(img, QColor(80, 90, 70), 3);
   d.mapaDeBits(img, C(360, 1770, w * 9, h * 9), 24);
 }
 

@@ -186,8 +186,10 @@ void mooney19(Diapositiva& d) {
                              {Cabeza::Barbudo, 1.45, 0.05}};  // a bearded man in profile
   const V3 luces[3] = {{-0.8, -0.7, 0.45}, {0.9, -0.5, 0.5}, {0.5, -0.8, 0.6}};
   const int pw = 150, ph = 206, hueco = 20, marco = 3;
-  QImage bn = lienzo(3 * pw + 2 * hueco + 2 * marco, ph + 2 * marco);
+  const int margen = 2;  // white all round, so that the frames stand clear of the edge
+  QImage bn = lienzo(3 * pw + 2 * hueco + 2 * marco + 2 * margen, ph + 2 * marco + 2 * margen);
   QPainter q(&bn);
+  q.translate(margen, margen);
   for (int i = 0; i < 3; ++i) {
     const int x = marco + i * (pw + hueco);
     q.fillRect(QRect(x - marco, 0, pw + 2 * marco, ph + 2 * marco), Qt::black);
@@ -223,7 +225,8 @@ void vista22(Diapositiva& d) {
     // Stray blotches keep clear of the letters rather than being cut by them, so that only
     // the shade gives their edges away.
     if (!sombra.contains(p) && enLetras.cerca(p, t.radio + 3)) return t;
-    const double borde = std::min({p.x(), w - p.x(), p.y(), h - p.y()}) / 30;
+    const double borde = (std::min({p.x(), w - p.x(), p.y(), h - p.y()}) - 12) / 30;
+    if (borde < 0) return t;  // nothing reaches the edge
     t.densidad = sombra.contains(p) ? (trozos > 0.5 ? 0.9 : 0.0) : 0.045 * std::min(borde, 1.0);
     if (!sombra.contains(p)) t.radio += 2;
     return t;

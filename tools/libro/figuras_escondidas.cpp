@@ -9,6 +9,7 @@
 #include "curvas.h"
 #include "figuras.h"
 #include "geometria.h"
+#include "pintura.h"
 
 namespace quim::libro {
 
@@ -169,6 +170,8 @@ QImage estereograma() {
   q.setBrush(Qt::black);
   q.drawEllipse(QPointF(w / 2.0 - periodo / 2.0, banda / 2.0), 9, 9);
   q.drawEllipse(QPointF(w / 2.0 + periodo / 2.0, banda / 2.0), 9, 9);
+  q.end();
+  enmarcar(img, Qt::black, 3);
   return img;
 }
 

@@ -109,7 +109,7 @@ const std::vector<TextoPagina>& textosEscondidas() {
           {"la estrella flotará sobre el fondo.", A},
           {"Christopher Tyler y Maureen Clarke crearon en 1979 el", P},
           {"primer estereograma de puntos de una sola imagen.", P}}}},
-       {{"solución", 4870, 1500, TipoRotulo::Arial10}},
+       {{"solución", 4830, 1500}},
        Marca::Izquierda},
       {24,
        {{250,
