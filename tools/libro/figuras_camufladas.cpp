@@ -10,6 +10,7 @@
 
 #include "azar.h"
 #include "camuflaje.h"
+#include "caras.h"
 #include "casa.h"
 #include "curvas.h"
 #include "figuras.h"
@@ -26,12 +27,21 @@ QPolygonF casita(QPointF o, double k) {
                     o + QPointF(70, 86) * k, o + QPointF(10, 86) * k});
 }
 
-// A man's head in profile with a top hat, facing left, about 100 x 100 from the origin.
-const std::vector<QPointF> kPerfilConSombrero = {
-    {36, 0},  {70, 0},  {71, 20}, {90, 22},  {90, 27},  {76, 28}, {82, 40}, {84, 56},
-    {80, 70}, {72, 80}, {70, 90}, {70, 100}, {44, 100}, {43, 92}, {36, 88}, {29, 85},
-    {27, 80}, {29, 76}, {26, 73}, {28, 69},  {25, 65},  {22, 62}, {9, 59},  {10, 55},
-    {24, 46}, {27, 38}, {26, 34}, {30, 28},  {18, 27},  {18, 22}, {35, 20}};
+// A man's head in profile with a top hat, facing left, about 80 x 106 from the origin: the
+// book's profile with a strong nose and chin, the hat over the top of the skull.
+QPainterPath perfilConSombrero() {
+  Perfil rasgos;
+  rasgos.nariz = 0.3;  // a puzzle-print face: every feature a little larger than life
+  rasgos.labios = 0.1;
+  rasgos.barbilla = 0.09;
+  rasgos.frente = 0.06;
+  QPainterPath p = cabezaDePerfil(QPointF(28, 34), 56, rasgos);
+  p.setFillRule(Qt::WindingFill);
+  p.addPath(contorno({{37, 31}, {35, 6}, {38, 2}, {72, 2}, {75, 6}, {73, 31}}));  // crown
+  p.addPath(contorno(
+      {{12, 31}, {18, 25}, {55, 24}, {92, 25}, {96, 31}, {92, 37}, {55, 36}, {18, 37}}));  // brim
+  return p.simplified();
+}
 
 // A dog sitting, facing left and looking up, about 72 x 74 from the origin.
 const std::vector<QPointF> kPerroSentado = {
@@ -59,7 +69,7 @@ void arbol13(Diapositiva& d) {
   const QColor tronco(96, 66, 38), troncoOscuro(70, 46, 26);
   // Trunk and the boughs that the leaves will hide.
   q.setBrush(tronco);
-  q.drawPath(curvaPor({{180, 292},
+  q.drawPath(contorno({{180, 292},
                        {184, 230},
                        {176, 196},
                        {150, 172},
@@ -77,8 +87,8 @@ void arbol13(Diapositiva& d) {
   // Twigs that show through the gaps.
   q.setPen(QPen(tronco, 2.2, Qt::SolidLine, Qt::RoundCap));
   q.setBrush(Qt::NoBrush);
-  q.drawPath(curvaPor({{156, 168}, {140, 130}, {128, 96}, {120, 60}}, false));
-  q.drawPath(curvaPor({{242, 172}, {270, 130}, {290, 100}, {300, 60}}, false));
+  q.drawPath(contorno({{156, 168}, {140, 130}, {128, 96}, {120, 60}}, false));
+  q.drawPath(contorno({{242, 172}, {270, 130}, {290, 100}, {300, 60}}, false));
   q.setPen(Qt::NoPen);
   QPainterPath copa;
   copa.setFillRule(Qt::WindingFill);
@@ -88,8 +98,8 @@ void arbol13(Diapositiva& d) {
   for (const auto& l : lobulos) copa.addEllipse(QPointF(l[0], l[1]), l[2], l[2] * 0.86);
   const Silueta enCopa(copa, QRect(-30, -30, w + 60, h + 60));
   const QTransform t =
-      QTransform::fromTranslate(204, 100).rotate(90).scale(1.7, 1.7).translate(-52, -50);
-  const QPainterPath amo = t.map(curvaPor(kPerfilConSombrero));
+      QTransform::fromTranslate(204, 100).rotate(90).scale(1.6, 1.6).translate(-54, -54);
+  const QPainterPath amo = t.map(perfilConSombrero());
   const Silueta enAmo(amo, QRect(-30, -30, w + 60, h + 60));
   const QColor hojas[3] = {QColor(44, 104, 46), QColor(64, 128, 56), QColor(30, 84, 40)};
   Azar a(13);
@@ -119,7 +129,7 @@ void arbol13(Diapositiva& d) {
   q.setBrush(QColor(168, 112, 58));
   q.drawPath(tp.map(curvaPor(kPerroSentado)));
   q.setBrush(QColor(92, 56, 28));
-  q.drawPath(tp.map(curvaPor({{26, 2}, {34, 4}, {36, 16}, {32, 24}, {28, 14}})));  // the ear
+  q.drawPath(tp.map(contorno({{26, 2}, {34, 4}, {36, 16}, {32, 24}, {28, 14}})));  // the ear
   q.drawEllipse(tp.map(QPointF(1.5, 12)), 2.4, 2.2);                               // the nose
   q.setBrush(Qt::black);
   q.drawEllipse(tp.map(QPointF(16, 8)), 1.6, 1.6);  // the eye
@@ -257,7 +267,7 @@ void polillas16(Diapositiva& d) {
   };
   esconder(q, QRectF(0, 0, w, h), polillas, aspecto, a, 9000);
   q.setBrush(QColor(46, 38, 32));
-  q.drawPath(curvaPor({{122, 156},
+  q.drawPath(contorno({{122, 156},
                        {150, 138},
                        {180, 126},
                        {212, 138},
@@ -270,7 +280,7 @@ void polillas16(Diapositiva& d) {
   // Each moth's body down the middle of its wings.
   for (const QTransform& s : sitios) {
     q.setBrush(QColor(104, 96, 86));
-    q.drawPath(s.map(curvaPor({{0, -21}, {2, -14}, {1.5, 6}, {0, 8}, {-1.5, 6}, {-2, -14}})));
+    q.drawPath(s.map(contorno({{0, -21}, {2, -14}, {1.5, 6}, {0, 8}, {-1.5, 6}, {-2, -14}})));
   }
   q.end();
   const int x0 = 500, y0 = 1680, u = 8;  // slide units per field pixel
@@ -302,7 +312,7 @@ QPainterPath dalmata() {
   // Drawn at a smaller size, then grown about the spot between his paws.
   const QTransform t = QTransform::fromTranslate(320, 268).scale(1.3, 1.3).translate(-320, -268);
   return t.map(
-      curvaPor({{176, 256}, {186, 240}, {200, 228}, {213, 220}, {228, 221}, {244, 202}, {266, 172},
+      contorno({{176, 256}, {186, 240}, {200, 228}, {213, 220}, {228, 221}, {244, 202}, {266, 172},
                 {292, 152}, {330, 146}, {370, 146}, {410, 148}, {432, 154}, {452, 172}, {462, 194},
                 {466, 216}, {458, 214}, {450, 192}, {436, 176}, {440, 198}, {446, 222}, {447, 262},
                 {432, 267}, {434, 238}, {427, 216}, {420, 232}, {419, 262}, {405, 266}, {408, 230},
@@ -365,7 +375,7 @@ void dalmata18(Diapositiva& d) {
   q.setPen(Qt::NoPen);
   q.setBrush(Qt::black);
   q.drawEllipse(QPointF(138, 265), 6, 5);
-  q.drawPath(curvaPor({{206, 206}, {222, 212}, {226, 236}, {214, 246}, {206, 226}}));
+  q.drawPath(contorno({{206, 206}, {222, 212}, {226, 236}, {214, 246}, {206, 226}}));
   q.end();
   enmarcar(img, Qt::black, 3);
   d.mapaDeBits(img, C(380, 1580, w * 8, h * 8), 8);
@@ -507,7 +517,7 @@ void gigante26(Diapositiva& d) {
   q.setPen(Qt::NoPen);
   // Far hills, pale, low behind him.
   q.setBrush(QColor(190, 200, 196));
-  q.drawPath(curvaPor({{-10, 210},
+  q.drawPath(contorno({{-10, 210},
                        {80, 186},
                        {200, 196},
                        {330, 178},
@@ -530,9 +540,9 @@ void gigante26(Diapositiva& d) {
   // The crag: bare rock on the nose, its shaded side to the right.
   q.setBrush(QColor(150, 144, 136));
   q.drawPath(
-      curvaPor({{234, 140}, {250, 104}, {270, 72}, {278, 64}, {288, 76}, {292, 104}, {288, 140}}));
+      contorno({{234, 140}, {250, 104}, {270, 72}, {278, 64}, {288, 76}, {292, 104}, {288, 140}}));
   q.setBrush(QColor(112, 106, 100));
-  q.drawPath(curvaPor({{278, 64}, {288, 76}, {292, 104}, {288, 140}, {276, 140}, {280, 100}}));
+  q.drawPath(contorno({{278, 64}, {288, 76}, {292, 104}, {288, 140}, {276, 140}, {280, 100}}));
   // The lake in the socket of the eye.
   q.setBrush(QColor(70, 120, 180));
   q.drawEllipse(QPointF(206, 139), 11, 3.6);

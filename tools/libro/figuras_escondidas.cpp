@@ -41,17 +41,17 @@ QImage tumba() {
   q.setPen(Qt::NoPen);
   q.setBrush(QColor(200, 204, 184));
   q.drawPath(
-      curvaPor({{-10, 172}, {40, 160}, {90, 170}, {130, 156}, {205, 166}, {205, 240}, {-10, 240}}));
+      contorno({{-10, 172}, {40, 160}, {90, 170}, {130, 156}, {205, 166}, {205, 240}, {-10, 240}}));
   q.setPen(Qt::NoPen);
   QPainterPath el = QTransform::fromTranslate(97, 44).scale(1.32, 1.32).map(curvaPor(kNapoleon));
   // The sky opens above his hat, so that the gap is one with the sky.
   QPainterPath hueco = el;
-  hueco.addPath(curvaPor({{60, -10}, {136, -10}, {112, 20}, {101, 42}, {93, 42}, {82, 20}}));
+  hueco.addPath(contorno({{60, -10}, {136, -10}, {112, 20}, {101, 42}, {93, 42}, {82, 20}}));
   hueco.addRect(QRectF(80, 194, 34, 16));  // and below, between his boots and the grass
   hueco = hueco.simplified();
   // Each tree runs from an outer edge of its own to his outline: the left one holds his back,
   // the right one his front. Leaves above his shoulders, bark below.
-  QPainterPath arboles = curvaPor({{44, 208},
+  QPainterPath arboles = contorno({{44, 208},
                                    {58, 180},
                                    {64, 140},
                                    {56, 104},
