@@ -185,19 +185,20 @@ void mooney19(Diapositiva& d) {
                              {Cabeza::Nino, -0.2, -0.1},      // a laughing child
                              {Cabeza::Barbudo, 1.45, 0.05}};  // a bearded man in profile
   const V3 luces[3] = {{-0.8, -0.7, 0.45}, {0.9, -0.5, 0.5}, {0.5, -0.8, 0.6}};
-  const int pw = 150, ph = 206, hueco = 20, marco = 3;
-  const int margen = 2;  // white all round, so that the frames stand clear of the edge
+  // Painted at twice the size it shows, so that the player's shrink keeps the patches smooth.
+  const int k = 2, pw = 150 * k, ph = 206 * k, hueco = 20 * k, marco = 3 * k;
+  const int margen = 2 * k;  // white all round, so that the frames stand clear of the edge
   QImage bn = lienzo(3 * pw + 2 * hueco + 2 * marco + 2 * margen, ph + 2 * marco + 2 * margen);
   QPainter q(&bn);
   q.translate(margen, margen);
   for (int i = 0; i < 3; ++i) {
     const int x = marco + i * (pw + hueco);
     q.fillRect(QRect(x - marco, 0, pw + 2 * marco, ph + 2 * marco), Qt::black);
-    q.fillRect(QRect(x - 1, marco - 1, pw + 2, ph + 2), Qt::white);
+    q.fillRect(QRect(x - k, marco - k, pw + 2 * k, ph + 2 * k), Qt::white);
     q.drawImage(x, marco, caraMooney(cabezas[i], pw, ph, luces[i], azar));
   }
   q.end();
-  d.mapaDeBits(bn, C(250, 1640, bn.width() * 10, bn.height() * 10), 4);
+  d.mapaDeBits(bn, C(250, 1640, bn.width() * 5, bn.height() * 5), 4);
 }
 
 // The word is white on white: only the shade it casts down and to the right is there, and only
