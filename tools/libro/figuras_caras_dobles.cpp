@@ -463,31 +463,98 @@ void cuenco28(Diapositiva& d) {
   d.mapaDeBits(img, C(1600, 1560, 2600, 2500), 24);
 }
 
-// A face whose top hat, turned round, is a square beard, and whose collar is a cap.
+// A gentleman in a top hat and a high collar; turned round, the hat is a woodcutter's square
+// beard (its curled brim his moustache), the collar and cravat his cap, the gentleman's
+// moustache his brows. Eyes, nose and ears sit on the middle line and read both ways.
 void chistera29(Diapositiva& d) {
-  QImage img = lienzo(240, 320);
+  QImage img = lienzo(240, 340);
   QPainter q(&img);
-  q.setRenderHint(QPainter::Antialiasing, false);
+  q.setRenderHint(QPainter::Antialiasing);
+  const QColor tinta(40, 30, 24), piel(238, 198, 162), pelo(58, 44, 36);
+  const QPen trazo(tinta, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  const double m = 182;  // the middle line of the face
+  // The ears, the face.
+  q.setPen(trazo);
+  q.setBrush(piel.darker(108));
+  for (int s = -1; s <= 1; s += 2)
+    q.drawPath(curvaPor({{120 + s * 56.0, m - 20}, {120 + s * 68.0, m - 14}, {120 + s * 70.0, m},
+                         {120 + s * 68.0, m + 14}, {120 + s * 56.0, m + 20}}));
+  QRadialGradient gp(QPointF(110, m - 10), 80);
+  gp.setColorAt(0, piel.lighter(106));
+  gp.setColorAt(1, piel.darker(112));
+  q.setBrush(gp);
+  q.drawPath(curvaPor({{120, 120}, {172, 128}, {182, m}, {172, 236}, {120, 244}, {68, 236},
+                       {58, m}, {68, 128}},
+                      true, 0.9));
+  // The top hat: crown with its sheen and streaks of hair, band, curled brim.
+  // Its top a little shaggy: the tip of the beard when turned.
+  QPolygonF borde = {{72, 126}, {67, 90}, {63, 50}, {60, 14}};
+  for (int i = 1; i < 12; ++i) borde << QPointF(60 + i * 10, (i % 2) ? 6 : 12);
+  borde << QPointF(180, 14) << QPointF(175, 50) << QPointF(172, 90) << QPointF(168, 126);
+  QPainterPath copa = curvaPor(borde, false, 0.5);
+  copa.closeSubpath();
+  QLinearGradient gc(60, 0, 180, 0);
+  gc.setColorAt(0, QColor(30, 24, 20));
+  gc.setColorAt(0.35, QColor(92, 78, 66));
+  gc.setColorAt(0.5, QColor(54, 44, 36));
+  gc.setColorAt(1, QColor(26, 20, 16));
+  q.setBrush(gc);
+  q.drawPath(copa);
+  q.save();
+  q.setClipPath(copa);
+  Azar a(29);
+  for (int i = 0; i < 46; ++i) {
+    const double x = 60 + i * 2.7 + a.entre(-2, 2);
+    q.setPen(QPen(i % 3 ? QColor(20, 16, 12, 140) : QColor(130, 112, 96, 120), 1.3));
+    q.drawPath(curvaPor({{x, 8}, {x + a.entre(-3, 3), 60}, {x + a.entre(-4, 4), 130}}));
+  }
   q.setPen(Qt::NoPen);
-  q.setBrush(QColor(30, 30, 30));
-  q.drawRect(QRectF(70, 10, 100, 90));  // the hat
-  q.drawRect(QRectF(40, 96, 160, 14));  // its brim
-  q.setBrush(QColor(240, 205, 170));
-  q.drawRect(QRectF(70, 110, 100, 100));  // the face
-  q.setBrush(QColor(30, 30, 30));
-  q.drawEllipse(QPointF(100, 150), 7, 7);  // eyes on the middle line
-  q.drawEllipse(QPointF(140, 150), 7, 7);
-  q.drawRect(QRectF(116, 160, 8, 16));  // nose
-  q.drawRect(QRectF(100, 186, 40, 5));  // mouth
-  q.setBrush(QColor(225, 225, 225));
-  q.setPen(QPen(Qt::black, 2));
-  q.drawPolygon(QPolygonF(
-      {QPointF(50, 210), QPointF(190, 210), QPointF(170, 250), QPointF(70, 250)}));  // collar
-  q.setPen(Qt::NoPen);
-  q.setBrush(QColor(40, 60, 120));
-  q.drawRect(QRectF(50, 250, 140, 60));
+  q.setBrush(QColor(18, 14, 12));
+  q.drawRect(QRectF(60, 100, 120, 18));  // the band: the woodcutter's mouth
+  q.restore();
+  q.setPen(trazo);
+  q.setBrush(pelo.darker(130));
+  q.drawPath(curvaPor({{30, 110}, {44, 122}, {80, 128}, {120, 130}, {160, 128}, {196, 122},
+                       {210, 110}, {206, 128}, {180, 138}, {120, 142}, {60, 138}, {34, 128}},
+                      true, 0.8));
+  // Eyes and nose, the same either way up.
+  for (int s = -1; s <= 1; s += 2) {
+    q.setPen(trazo);
+    q.setBrush(QColor(248, 244, 236));
+    q.drawEllipse(QPointF(120 + s * 26.0, m - 4), 11, 9);
+    q.setPen(Qt::NoPen);
+    q.setBrush(QColor(50, 70, 90));
+    q.drawEllipse(QPointF(120 + s * 26.0, m - 4), 5.5, 5.5);
+    q.setBrush(Qt::white);
+    q.drawEllipse(QPointF(118 + s * 26.0, m - 6), 1.6, 1.6);
+  }
+  q.setPen(trazo);
+  q.setBrush(piel.darker(112));
+  q.drawPath(curvaPor({{120, m - 18}, {130, m - 2}, {132, m + 12}, {120, m + 18}, {108, m + 12},
+                       {110, m - 2}},
+                      true));
+  // The moustache, curled up at its ends: the woodcutter's brows.
+  q.setBrush(pelo);
+  for (int s = -1; s <= 1; s += 2)
+    q.drawPath(curvaPor({{120, m + 24}, {120 + s * 22.0, m + 22}, {120 + s * 40.0, m + 30},
+                         {120 + s * 50.0, m + 18}, {120 + s * 44.0, m + 34},
+                         {120 + s * 22.0, m + 38}, {120, m + 34}},
+                        true, 0.7));
+  q.setBrush(Qt::NoBrush);
+  q.drawPath(curvaPor({{106, m + 46}, {120, m + 48}, {134, m + 46}}));
+  // The high collar and the cravat: the woodcutter's cap and its bobble.
+  q.setBrush(QColor(244, 242, 236));
+  q.drawPath(curvaPor({{66, 234}, {118, 252}, {96, 290}, {50, 286}, {40, 260}}, true, 0.7));
+  q.drawPath(curvaPor({{174, 234}, {122, 252}, {144, 290}, {190, 286}, {200, 260}}, true, 0.7));
+  QRadialGradient gk(QPointF(116, 290), 60);
+  gk.setColorAt(0, QColor(196, 46, 46));
+  gk.setColorAt(1, QColor(120, 20, 24));
+  q.setBrush(gk);
+  q.drawPath(curvaPor({{120, 256}, {150, 282}, {166, 322}, {120, 334}, {74, 322}, {90, 282}},
+                      true, 0.8));
+  q.drawEllipse(QPointF(120, 268), 14, 12);
   q.end();
-  d.mapaDeBits(img, C(2000, 1560, 1800, 2500), 8);
+  d.mapaDeBits(img, cajaDeImagen(img, C(1800, 1560, 2400, 2500)), 24);
 }
 
 // A bronze medal: a sage in a cap, whose beard turned round is a jester's cap with bells.
