@@ -477,15 +477,18 @@ void chistera29(Diapositiva& d) {
   q.setPen(trazo);
   q.setBrush(piel.darker(108));
   for (int s = -1; s <= 1; s += 2)
-    q.drawPath(curvaPor({{120 + s * 56.0, m - 20}, {120 + s * 68.0, m - 14}, {120 + s * 70.0, m},
-                         {120 + s * 68.0, m + 14}, {120 + s * 56.0, m + 20}}));
+    q.drawPath(curvaPor({{120 + s * 56.0, m - 20},
+                         {120 + s * 68.0, m - 14},
+                         {120 + s * 70.0, m},
+                         {120 + s * 68.0, m + 14},
+                         {120 + s * 56.0, m + 20}}));
   QRadialGradient gp(QPointF(110, m - 10), 80);
   gp.setColorAt(0, piel.lighter(106));
   gp.setColorAt(1, piel.darker(112));
   q.setBrush(gp);
-  q.drawPath(curvaPor({{120, 120}, {172, 128}, {182, m}, {172, 236}, {120, 244}, {68, 236},
-                       {58, m}, {68, 128}},
-                      true, 0.9));
+  q.drawPath(curvaPor(
+      {{120, 120}, {172, 128}, {182, m}, {172, 236}, {120, 244}, {68, 236}, {58, m}, {68, 128}},
+      true, 0.9));
   // The top hat: crown with its sheen and streaks of hair, band, curled brim.
   // Its top a little shaggy: the tip of the beard when turned.
   QPolygonF borde = {{72, 126}, {67, 90}, {63, 50}, {60, 14}};
@@ -514,8 +517,18 @@ void chistera29(Diapositiva& d) {
   q.restore();
   q.setPen(trazo);
   q.setBrush(pelo.darker(130));
-  q.drawPath(curvaPor({{30, 110}, {44, 122}, {80, 128}, {120, 130}, {160, 128}, {196, 122},
-                       {210, 110}, {206, 128}, {180, 138}, {120, 142}, {60, 138}, {34, 128}},
+  q.drawPath(curvaPor({{30, 110},
+                       {44, 122},
+                       {80, 128},
+                       {120, 130},
+                       {160, 128},
+                       {196, 122},
+                       {210, 110},
+                       {206, 128},
+                       {180, 138},
+                       {120, 142},
+                       {60, 138},
+                       {34, 128}},
                       true, 0.8));
   // Eyes and nose, the same either way up.
   for (int s = -1; s <= 1; s += 2) {
@@ -530,15 +543,19 @@ void chistera29(Diapositiva& d) {
   }
   q.setPen(trazo);
   q.setBrush(piel.darker(112));
-  q.drawPath(curvaPor({{120, m - 18}, {130, m - 2}, {132, m + 12}, {120, m + 18}, {108, m + 12},
-                       {110, m - 2}},
-                      true));
+  q.drawPath(curvaPor(
+      {{120, m - 18}, {130, m - 2}, {132, m + 12}, {120, m + 18}, {108, m + 12}, {110, m - 2}},
+      true));
   // The moustache, curled up at its ends: the woodcutter's brows.
   q.setBrush(pelo);
   for (int s = -1; s <= 1; s += 2)
-    q.drawPath(curvaPor({{120, m + 24}, {120 + s * 22.0, m + 22}, {120 + s * 40.0, m + 30},
-                         {120 + s * 50.0, m + 18}, {120 + s * 44.0, m + 34},
-                         {120 + s * 22.0, m + 38}, {120, m + 34}},
+    q.drawPath(curvaPor({{120, m + 24},
+                         {120 + s * 22.0, m + 22},
+                         {120 + s * 40.0, m + 30},
+                         {120 + s * 50.0, m + 18},
+                         {120 + s * 44.0, m + 34},
+                         {120 + s * 22.0, m + 38},
+                         {120, m + 34}},
                         true, 0.7));
   q.setBrush(Qt::NoBrush);
   q.drawPath(curvaPor({{106, m + 46}, {120, m + 48}, {134, m + 46}}));
@@ -550,8 +567,8 @@ void chistera29(Diapositiva& d) {
   gk.setColorAt(0, QColor(196, 46, 46));
   gk.setColorAt(1, QColor(120, 20, 24));
   q.setBrush(gk);
-  q.drawPath(curvaPor({{120, 256}, {150, 282}, {166, 322}, {120, 334}, {74, 322}, {90, 282}},
-                      true, 0.8));
+  q.drawPath(
+      curvaPor({{120, 256}, {150, 282}, {166, 322}, {120, 334}, {74, 322}, {90, 282}}, true, 0.8));
   q.drawEllipse(QPointF(120, 268), 14, 12);
   q.end();
   d.mapaDeBits(img, cajaDeImagen(img, C(1800, 1560, 2400, 2500)), 24);

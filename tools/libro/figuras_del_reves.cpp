@@ -6,6 +6,7 @@
 
 #include "azar.h"
 #include "barras.h"
+#include "caras.h"
 #include "casa.h"
 #include "figuras.h"
 #include "geometria.h"
@@ -15,40 +16,162 @@ namespace quim::libro {
 
 namespace {
 
-// Two panels whose captions read one way, and two more painted upside down under them.
+// A fish in profile, looking left, big fins like wings: turned over it is a bird in flight.
+void pintarPez(QPainter& q, QPointF c, double largo, QColor color) {
+  const double k = largo / 100;
+  q.save();
+  q.translate(c);
+  q.scale(k, k);
+  q.setPen(QPen(color.darker(180), 2.2 / k * 0.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  q.setBrush(color.darker(125));
+  q.drawPath(curvaPor({{-6, 10}, {16, 34}, {30, 40}, {22, 12}}, true, 0.6));  // the fin below
+  q.drawPath(curvaPor({{50, 0}, {64, -24}, {70, -20}, {62, 2}}, true, 0.6));  // the tail
+  q.drawPath(curvaPor({{50, 4}, {66, 26}, {72, 22}, {62, 4}}, true, 0.6));
+  q.setBrush(color);
+  q.drawPath(
+      curvaPor({{-50, 2}, {-34, -12}, {0, -16}, {34, -8}, {54, 2}, {34, 12}, {0, 16}, {-34, 12}},
+               true, 0.8));
+  q.setBrush(color.darker(125));
+  q.drawPath(curvaPor({{-12, -14}, {4, -36}, {24, -40}, {18, -10}}, true, 0.6));  // the fin above
+  q.setBrush(Qt::white);
+  q.drawEllipse(QPointF(-34, -3), 5, 5);
+  q.setBrush(Qt::black);
+  q.drawEllipse(QPointF(-35, -3), 2.4, 2.4);
+  q.restore();
+}
+
+// One panel: doña Rita rowing under her parasol in front of the setting sun. Turned over, the
+// boat is don Ramón's bowler, the sun his face, her puffed sleeves his eyes, her head his nose,
+// the parasol his moustache, the cloud his collar and the dusk his coat.
+void pintarVineta(QPainter& q, const QRectF& r, bool pezCerca) {
+  q.save();
+  q.setClipRect(r);
+  q.translate(r.topLeft());
+  const double w = r.width(), h = r.height(), cx = w / 2;
+  const QPen trazo(QColor(30, 26, 24), 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  QLinearGradient cielo(0, 0, 0, h * 0.65);
+  cielo.setColorAt(0, QColor(44, 70, 130));
+  cielo.setColorAt(0.35, QColor(150, 170, 210));
+  cielo.setColorAt(1, QColor(250, 220, 190));
+  q.fillRect(QRectF(0, 0, w, h), cielo);
+  q.setPen(trazo);
+  q.setBrush(QColor(252, 252, 250));  // the cloud, or his collar
+  q.drawPath(curvaPor({{cx - 44, 0},
+                       {cx - 36, 16},
+                       {cx - 16, 24},
+                       {cx, 30},
+                       {cx + 16, 24},
+                       {cx + 36, 16},
+                       {cx + 44, 0}},
+                      true, 0.8));
+  QRadialGradient sol(QPointF(cx, h * 0.52), 58);
+  sol.setColorAt(0, QColor(252, 214, 178));
+  sol.setColorAt(1, QColor(236, 172, 132));
+  q.setBrush(sol);
+  q.drawEllipse(QPointF(cx, h * 0.5), 50, 56);
+  // The lake.
+  q.setPen(Qt::NoPen);
+  QLinearGradient lago(0, h * 0.7, 0, h);
+  lago.setColorAt(0, QColor(70, 120, 180));
+  lago.setColorAt(1, QColor(30, 66, 120));
+  q.setBrush(lago);
+  q.drawRect(QRectF(0, h * 0.7, w, h * 0.3));
+  q.setPen(QPen(QColor(170, 200, 230), 1.4, Qt::SolidLine, Qt::RoundCap));
+  for (int i = 0; i < 7; ++i) {
+    const double x = 14 + i * 40, y = h * 0.78 + (i % 3) * 10;
+    q.drawLine(QPointF(x, y), QPointF(x + 18, y));
+  }
+  // The parasol, or the moustache.
+  q.setPen(trazo);
+  q.drawLine(QPointF(cx + 2, h * 0.26), QPointF(cx + 6, h * 0.52));
+  QPolygonF tela = {{cx - 46, h * 0.3},
+                    {cx - 30, h * 0.14},
+                    {cx, h * 0.09},
+                    {cx + 30, h * 0.14},
+                    {cx + 46, h * 0.3}};
+  for (int i = 0; i < 6; ++i)
+    tela << QPointF(cx + 46 - (i + 0.5) * 92 / 6, h * ((i % 2) ? 0.3 : 0.26));
+  q.setBrush(QColor(70, 46, 36));
+  q.drawPath(curvaPor(tela, true, 0.6));
+  // Doña Rita: skirt, dress, puffed sleeves with their buttons, head and bun.
+  q.setBrush(QColor(250, 250, 246));
+  q.drawPath(
+      curvaPor({{cx - 26, h * 0.66}, {cx - 14, h * 0.52}, {cx + 14, h * 0.52}, {cx + 26, h * 0.66}},
+               true, 0.6));
+  q.setBrush(QColor(60, 90, 170));
+  q.drawPath(
+      curvaPor({{cx - 12, h * 0.56}, {cx - 10, h * 0.44}, {cx + 10, h * 0.44}, {cx + 12, h * 0.56}},
+               true, 0.6));
+  for (int s = -1; s <= 1; s += 2) {
+    q.setBrush(QColor(250, 250, 246));
+    q.drawEllipse(QPointF(cx + s * 17, h * 0.47), 9, 8);
+    q.setPen(Qt::NoPen);
+    q.setBrush(QColor(40, 50, 90));
+    q.drawEllipse(QPointF(cx + s * 17, h * 0.47), 4, 4);
+    q.setPen(trazo);
+  }
+  q.setBrush(QColor(244, 196, 170));
+  q.drawEllipse(QPointF(cx, h * 0.38), 9, 10);
+  q.setBrush(QColor(120, 70, 40));
+  q.drawEllipse(QPointF(cx, h * 0.32), 6, 4);
+  q.setPen(Qt::NoPen);
+  q.setBrush(QColor(60, 40, 30));
+  q.drawEllipse(QPointF(cx - 3, h * 0.39), 1.4, 1.4);
+  q.drawEllipse(QPointF(cx + 3, h * 0.39), 1.4, 1.4);
+  // The boat, or the bowler: the hull its crown, the gunwale its brim.
+  q.setPen(trazo);
+  QLinearGradient casco(0, h * 0.66, 0, h * 0.86);
+  casco.setColorAt(0, QColor(120, 76, 44));
+  casco.setColorAt(1, QColor(70, 42, 26));
+  q.setBrush(casco);
+  q.drawPath(curvaPor({{cx - 62, h * 0.66},
+                       {cx - 48, h * 0.8},
+                       {cx, h * 0.86},
+                       {cx + 48, h * 0.8},
+                       {cx + 62, h * 0.66}},
+                      true, 0.6));
+  q.setBrush(QColor(150, 100, 60));
+  q.drawRoundedRect(QRectF(cx - 72, h * 0.63, 144, 9), 4, 4);
+  q.setPen(QPen(QColor(90, 60, 36), 3, Qt::SolidLine, Qt::RoundCap));
+  q.drawLine(QPointF(cx - 60, h * 0.64), QPointF(cx - 100, h * 0.74));  // the oars
+  q.drawLine(QPointF(cx + 60, h * 0.64), QPointF(cx + 100, h * 0.74));
+  if (pezCerca)
+    pintarPez(q, QPointF(w - 50, h * 0.86), 76, QColor(230, 150, 60));
+  else
+    pintarPez(q, QPointF(w - 34, h * 0.9), 30, QColor(230, 150, 60));
+  q.restore();
+}
+
+// Two panels; their upright captions are words of the slide above them, and the captions of
+// the story read turned over are painted upside down below them, each under its own panel.
 void historieta30(Diapositiva& d) {
-  QImage img = lienzo(520, 240);
+  QImage img = lienzo(620, 252);
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
   for (int k = 0; k < 2; ++k) {
-    const QRectF r(10 + k * 255, 10, 245, 170);
-    q.setPen(QPen(Qt::black, 3));
-    q.setBrush(QColor(200, 225, 245));
+    const QRectF r(6 + k * 306, 28, 302, 196);
+    pintarVineta(q, r, k == 1);
+    q.setPen(QPen(Qt::black, 2.5));
+    q.setBrush(Qt::NoBrush);
     q.drawRect(r);
-    q.setPen(Qt::NoPen);
-    q.setBrush(QColor(40, 100, 170));
-    q.drawRect(QRectF(r.left(), r.top() + 110, r.width(), 60));  // the lake
-    // The boat (turned over: the hat) with Rita (turned over: the moustache).
-    q.setBrush(QColor(140, 80, 40));
-    q.drawChord(QRectF(r.left() + 60, r.top() + 80, 120, 60), 180 * 16, 180 * 16);
-    q.setBrush(QColor(230, 60, 60));
-    q.drawEllipse(QPointF(r.left() + 120, r.top() + 95), 10, 14);
-    if (k == 1) {
-      q.setBrush(QColor(240, 160, 40));
-      q.drawEllipse(QPointF(r.left() + 200, r.top() + 140), 20, 10);  // the big fish
-    }
   }
-  // The captions of the other two panels, upside down.
-  q.translate(520, 240);
-  q.rotate(180);
+  QFont f("DejaVu Sans");
+  f.setPixelSize(12);
+  q.setFont(f);
   q.setPen(Qt::black);
-  q.setFont(letraDePintor(11, false));
-  q.drawText(QRectF(265, 10, 245, 40), Qt::AlignCenter,
-             QString::fromUtf8("3. Don Ramón ve llegar un pájaro gigante."));
-  q.drawText(QRectF(10, 10, 245, 40), Qt::AlignCenter,
-             QString::fromUtf8("4. El pájaro quiere su sombrero."));
+  const char* vueltos[2] = {"4. El pájaro se va sin el sombrero.",
+                            "3. Un pájaro gigante ataca a don Ramón."};
+  for (int k = 0; k < 2; ++k) {
+    q.save();
+    const QRectF r(6 + k * 306, 226, 302, 24);
+    q.translate(r.center());
+    q.rotate(180);
+    q.drawText(QRectF(-r.width() / 2, -r.height() / 2, r.width(), r.height()), Qt::AlignCenter,
+               QString::fromUtf8(vueltos[k]));
+    q.restore();
+  }
   q.end();
-  d.mapaDeBits(img, C(300, 1980, 5300, 2300), 24);
+  d.mapaDeBits(img, cajaDeImagen(img, C(250, 1560, 5300, 2380)), 24);
 }
 
 // Discs shaded as if lit from above (bumps) or from below (hollows), on mid grey.
