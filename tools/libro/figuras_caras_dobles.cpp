@@ -383,39 +383,141 @@ void rata10(Diapositiva& d) {
   d.mapaDeBits(img, cajaDeImagen(img, C(250, 1690, 5300, 2230)), 24);
 }
 
-// A head in profile built of nine fruits.
+// A shaded round fruit, lit from the upper left.
+void bola(QPainter& q, QPointF c, double rx, double ry, QColor color) {
+  QRadialGradient g(c + QPointF(-rx * 0.35, -ry * 0.4), std::max(rx, ry) * 1.3);
+  g.setColorAt(0, color.lighter(150));
+  g.setColorAt(0.45, color);
+  g.setColorAt(1, color.darker(170));
+  q.setBrush(g);
+  q.drawEllipse(c, rx, ry);
+}
+
+// A head in profile looking left, built of nine fruits in the manner of Arcimboldo: a pear for
+// the nose on the edge of the face, a chestnut eye under a pea-pod brow, cherry lips, a fig
+// chin, an apple cheek, a pomegranate ear, grapes for hair and a corn cob neck.
 void frutas21(Diapositiva& d) {
-  QImage img = lienzo(360, 320);
+  QImage img = lienzo(340, 380, QColor(46, 40, 30));
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
-  q.setPen(QPen(QColor(60, 40, 20), 1.5));
+  const QPointF arriba(118, 96);
+  const double alto = 214;
+  auto en = [&](double x, double y) { return arriba + QPointF(x, y) * alto; };
+  const QPen borde(QColor(30, 22, 14, 160), 1.2);
+  // The corn cob, the neck, with its husk.
+  q.setPen(borde);
+  q.setBrush(QColor(120, 140, 60));
+  q.drawPath(curvaPor({en(0.22, 0.95), en(0.1, 1.3), en(0.3, 1.32), en(0.36, 1.02)}, true, 0.7));
+  q.drawPath(curvaPor({en(0.6, 0.9), en(0.66, 1.32), en(0.46, 1.32), en(0.44, 1.0)}, true, 0.7));
+  QLinearGradient gm(en(0.25, 0), en(0.55, 0));
+  gm.setColorAt(0, QColor(200, 150, 30));
+  gm.setColorAt(0.4, QColor(250, 210, 70));
+  gm.setColorAt(1, QColor(190, 130, 20));
+  q.setBrush(gm);
+  const QPainterPath mazorca = curvaPor(
+      {en(0.26, 0.92), en(0.4, 0.86), en(0.54, 0.92), en(0.52, 1.32), en(0.28, 1.32)}, true, 0.7);
+  q.drawPath(mazorca);
+  q.save();
+  q.setClipPath(mazorca);
+  q.setPen(QPen(QColor(170, 120, 20), 1));
+  for (int i = 0; i < 16; ++i) q.drawLine(en(0.2, 0.9 + i * 0.03), en(0.6, 0.88 + i * 0.03));
+  for (int i = 0; i < 6; ++i) q.drawLine(en(0.28 + i * 0.05, 0.86), en(0.28 + i * 0.05, 1.34));
+  q.restore();
+  // Vine leaves behind the head, and the head itself filled with leaves, so that its outline
+  // reads whole.
+  auto hoja = [&](QPointF c, double r, double giro, QColor color) {
+    q.save();
+    q.translate(c);
+    q.rotate(giro);
+    q.setBrush(color);
+    q.drawPath(curvaPor({{0, r},
+                         {-r * 0.5, r * 0.4},
+                         {-r, r * 0.3},
+                         {-r * 0.7, -r * 0.1},
+                         {-r * 0.9, -r * 0.6},
+                         {-r * 0.35, -r * 0.5},
+                         {0, -r},
+                         {r * 0.35, -r * 0.5},
+                         {r * 0.9, -r * 0.6},
+                         {r * 0.7, -r * 0.1},
+                         {r, r * 0.3},
+                         {r * 0.5, r * 0.4}},
+                        true, 0.7));
+    q.setPen(QPen(color.darker(150), 1.2));
+    q.drawLine(QPointF(0, r * 0.9), QPointF(0, -r * 0.8));
+    q.setPen(borde);
+    q.restore();
+  };
+  hoja(en(0.95, 0.3), 60, 70, QColor(80, 120, 50));
+  hoja(en(0.85, 0.72), 50, 120, QColor(70, 110, 44));
+  Perfil pf;
+  pf.cuello = 0.05;
+  q.setBrush(QColor(58, 86, 40));
+  q.drawPath(cabezaDePerfil(arriba, alto, pf));
+  hoja(en(0.1, 0.16), 40, -30, QColor(110, 150, 60));  // the forehead
+  // The grapes: the hair, packed close.
+  const QPainterPath melena =
+      curvaPor({en(0.04, 0.06), en(0.3, -0.12), en(0.72, -0.08), en(0.98, 0.28), en(0.96, 0.72),
+                en(0.8, 0.78), en(0.72, 0.42), en(0.46, 0.24), en(0.16, 0.18)},
+               true);
   Azar a(21);
-  q.setBrush(QColor(120, 40, 140));  // grapes: the hair
-  for (int i = 0; i < 26; ++i)
-    q.drawEllipse(QPointF(150 + a.entre(0, 110), 40 + a.entre(0, 60)), 12, 12);
-  q.setBrush(QColor(230, 60, 50));  // apple: the cheek
-  q.drawEllipse(QPointF(170, 170), 56, 52);
-  q.setBrush(QColor(200, 200, 80));  // pear: the nose
-  QPainterPath pera;
-  pera.moveTo(120, 110);
-  pera.cubicTo(90, 130, 70, 170, 90, 190);
-  pera.cubicTo(110, 200, 130, 170, 128, 120);
-  q.drawPath(pera);
-  q.setBrush(QColor(130, 80, 40));  // chestnut: the eye
-  q.drawEllipse(QPointF(140, 118), 12, 9);
-  q.setBrush(QColor(200, 20, 40));  // cherries: the lips
-  q.drawEllipse(QPointF(104, 214), 9, 9);
-  q.drawEllipse(QPointF(114, 226), 9, 9);
-  q.setBrush(QColor(240, 200, 40));  // corn cob: the neck
-  q.drawRoundedRect(QRectF(170, 230, 50, 90), 20, 20);
-  q.setBrush(QColor(110, 60, 90));  // fig: the chin
-  q.drawEllipse(QPointF(140, 250), 24, 20);
-  q.setBrush(QColor(180, 40, 60));  // pomegranate: the ear
-  q.drawEllipse(QPointF(250, 150), 28, 28);
-  q.setBrush(QColor(90, 150, 60));  // pod: the brow
-  q.drawRoundedRect(QRectF(110, 92, 70, 12), 6, 6);
+  for (int f = 0; f < 14; ++f)
+    for (int c = 0; c < 16; ++c) {
+      const QPointF p = en(-0.05, -0.14) + QPointF(c * 19 + (f % 2) * 9.5, f * 16.5) +
+                        QPointF(a.entre(-3, 3), a.entre(-3, 3));
+      if (!melena.contains(p)) continue;
+      q.setPen(borde);
+      bola(q, p, 10.5, 10.5, QColor(104 + a.entre(-10, 10), 46, 118));
+    }
+  // The apple: the cheek.
+  bola(q, en(0.3, 0.62), 64, 60, QColor(200, 50, 40));
+  q.setPen(QPen(QColor(90, 60, 30), 2.5, Qt::SolidLine, Qt::RoundCap));
+  q.drawLine(en(0.42, 0.4), en(0.46, 0.34));
+  q.setPen(borde);
+  // The pomegranate: the ear, with its crown.
+  q.setPen(borde);
+  bola(q, en(0.7, 0.5), 30, 29, QColor(190, 40, 50));
+  q.setBrush(QColor(150, 30, 40));
+  q.drawPath(curvaPor({en(0.76, 0.38), en(0.84, 0.34), en(0.83, 0.43)}, true, 0.5));
+  // The pea pod: the brow.
+  q.setPen(borde);
+  q.setBrush(QColor(110, 170, 60));
+  q.drawPath(
+      curvaPor({en(-0.03, 0.32), en(0.12, 0.26), en(0.32, 0.29), en(0.16, 0.35)}, true, 0.8));
+  for (int i = 0; i < 4; ++i) bola(q, en(0.05 + i * 0.065, 0.305), 5.5, 5.5, QColor(130, 190, 70));
+  // The chestnut: the eye.
+  bola(q, en(0.13, 0.42), 17, 12, QColor(120, 60, 30));
+  q.setBrush(QColor(220, 190, 140));
+  q.drawChord(QRectF(en(0.13, 0.42) + QPointF(-17, -12), QSizeF(34, 24)), 200 * 16, 140 * 16);
+  // The pear: the nose, on the edge of the face.
+  QLinearGradient gp(en(-0.2, 0.5), en(0.1, 0.5));
+  gp.setColorAt(0, QColor(200, 200, 70));
+  gp.setColorAt(0.6, QColor(230, 220, 100));
+  gp.setColorAt(1, QColor(170, 160, 50));
+  q.setBrush(gp);
+  q.drawPath(curvaPor({en(0.02, 0.35), en(-0.04, 0.44), en(-0.14, 0.54), en(-0.2, 0.62),
+                       en(-0.12, 0.7), en(0.02, 0.7), en(0.08, 0.58), en(0.06, 0.44)},
+                      true, 0.9));
+  q.setPen(QPen(QColor(90, 60, 30), 2, Qt::SolidLine, Qt::RoundCap));
+  q.drawLine(en(0.03, 0.36), en(0.06, 0.32));
+  // The cherries: the lips.
+  q.setPen(borde);
+  bola(q, en(-0.08, 0.75), 13, 10, QColor(200, 20, 40));
+  bola(q, en(-0.06, 0.84), 12, 10, QColor(180, 16, 36));
+  q.setPen(QPen(QColor(80, 100, 30), 1.5));
+  q.setBrush(Qt::NoBrush);
+  q.drawPath(curvaPor({en(-0.06, 0.7), en(0.0, 0.74), en(0.06, 0.76)}));
+  // The fig: the chin.
+  q.setPen(borde);
+  QRadialGradient gf(en(-0.02, 0.9), 30);
+  gf.setColorAt(0, QColor(150, 90, 130));
+  gf.setColorAt(1, QColor(80, 40, 70));
+  q.setBrush(gf);
+  q.drawPath(curvaPor({en(0.14, 0.86), en(0.02, 0.88), en(-0.08, 0.95), en(0.0, 1.03),
+                       en(0.14, 1.02), en(0.2, 0.94)},
+                      true, 0.9));
   q.end();
-  d.mapaDeBits(img, C(1500, 1560, 3000, 2500), 24);
+  d.mapaDeBits(img, cajaDeImagen(img, C(1500, 1700, 3000, 2420)), 24);
 }
 
 void cara27(Diapositiva& d) {
