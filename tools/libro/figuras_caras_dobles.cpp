@@ -520,6 +520,22 @@ void frutas21(Diapositiva& d) {
   d.mapaDeBits(img, cajaDeImagen(img, C(1500, 1700, 3000, 2420)), 24);
 }
 
+// A crescent along a circle about c, from angle a0 to a1 (degrees, y up as on a clock face
+// turned: 90 is the top), thickest in its middle.
+QPolygonF media_luna(QPointF c, double r, double a0, double a1, double grosor) {
+  QPolygonF fuera, dentro;
+  const int n = 24;
+  for (int i = 0; i <= n; ++i) {
+    const double t = double(i) / n, a = (a0 + (a1 - a0) * t) * kPi / 180;
+    const double g = grosor * (0.35 + 0.65 * std::sin(kPi * t));
+    fuera << c + QPointF(r * std::cos(a), -r * std::sin(a));
+    dentro.prepend(c + QPointF((r - g) * std::cos(a), -(r - g) * std::sin(a)));
+  }
+  return fuera << dentro;
+}
+
+// A grumpy face in three flat colours: one broad pair of brows on a single arch and a frown,
+// both crescents; turned round, the brows are a wide smile.
 void cara27(Diapositiva& d) {
   QImage img = lienzo(240, 240);
   QPainter q(&img);
@@ -527,42 +543,106 @@ void cara27(Diapositiva& d) {
   q.setPen(QPen(Qt::black, 6));
   q.setBrush(QColor(255, 220, 0));
   q.drawEllipse(QPointF(120, 120), 110, 110);
-  q.setBrush(Qt::black);
   q.setPen(Qt::NoPen);
-  q.drawEllipse(QPointF(82, 120), 12, 12);  // eyes on the middle line
-  q.drawEllipse(QPointF(158, 120), 12, 12);
-  q.setPen(QPen(Qt::black, 9, Qt::SolidLine, Qt::RoundCap));
-  q.setBrush(Qt::NoBrush);
-  // Brows arched like a smile turned over; the mouth a frown: turned round, each is the other.
-  q.drawArc(QRectF(56, 70, 52, 34), 20 * 16, 140 * 16);
-  q.drawArc(QRectF(132, 70, 52, 34), 20 * 16, 140 * 16);
-  q.drawArc(QRectF(70, 160, 100, 50), 25 * 16, 130 * 16);
+  q.setBrush(Qt::black);
+  q.drawEllipse(QPointF(84, 120), 12, 12);  // eyes on the middle line
+  q.drawEllipse(QPointF(156, 120), 12, 12);
+  // The brows: two halves of one arch over the eyes, a narrow gap between them.
+  q.drawPolygon(media_luna(QPointF(120, 196), 126, 56, 124, 20));
+  q.setPen(QPen(QColor(255, 220, 0), 4));
+  q.drawLine(QPointF(120, 60), QPointF(120, 100));
+  q.setPen(Qt::NoPen);
+  // The frown, the same arch lower down: turned round it is a pair of raised brows.
+  q.drawPolygon(media_luna(QPointF(120, 236), 64, 48, 132, 14));
   q.end();
-  d.mapaDeBits(img, C(2500, 1600, 2400, 2500), 4);
+  d.mapaDeBits(img, cajaDeImagen(img, C(2500, 1600, 2400, 2500)), 4);
 }
 
-// A bowl of vegetables that, turned round, is a helmeted face.
+// A dark bowl heaped with vegetables that, turned round, is a helmeted gardener: the bowl his
+// helmet, the two olives on its rim his eyes, the mushroom his nose, the onions his cheeks, a
+// slice of pepper his mouth and the lettuce his beard.
 void cuenco28(Diapositiva& d) {
   QImage img = lienzo(320, 320);
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
-  q.setPen(Qt::NoPen);
-  q.setBrush(QColor(60, 50, 60));  // the bowl: the helmet
-  q.drawChord(QRectF(40, 120, 240, 180), 180 * 16, 180 * 16);
-  q.setBrush(QColor(80, 160, 60));  // lettuce: the beard
-  for (int i = 0; i < 9; ++i) q.drawEllipse(QPointF(70 + i * 22, 120 + (i % 2) * 16), 26, 40);
-  q.setBrush(QColor(230, 200, 160));  // onions: the cheeks
-  q.drawEllipse(QPointF(100, 190), 30, 28);
-  q.drawEllipse(QPointF(220, 190), 30, 28);
-  q.setBrush(QColor(170, 110, 60));  // the mushroom: the nose
-  q.drawChord(QRectF(135, 170, 50, 40), 0, 180 * 16);
-  q.setBrush(QColor(240, 230, 210));
-  q.drawRect(QRectF(152, 188, 16, 30));
-  q.setBrush(QColor(20, 20, 20));  // two olives: the eyes
-  q.drawEllipse(QPointF(130, 236), 9, 7);
-  q.drawEllipse(QPointF(190, 236), 9, 7);
+  const QPen borde(QColor(30, 30, 20, 170), 1.4);
+  // The lettuce, heaped: leaves with ruffled edges and pale ribs.
+  Azar a(28);
+  for (int i = 0; i < 24; ++i) {
+    const double t = (i % 16) / 15.0;
+    const QPointF c =
+        i < 16
+            ? QPointF(52 + 216 * t + a.entre(-8, 8), 112 - 70 * std::sin(kPi * t) + a.entre(-8, 8))
+            : QPointF(96 + (i - 16) * 18.0 + a.entre(-6, 6), (i % 2 ? 96 : 130) + a.entre(-6, 6));
+    QPolygonF v;
+    for (int k = 0; k < 18; ++k) {
+      const double ang = 2 * kPi * k / 18, r = (k % 2 ? 34 : 28) + a.entre(-3, 3);
+      v << c + QPointF(r * std::cos(ang), r * 1.1 * std::sin(ang));
+    }
+    QRadialGradient g(c + QPointF(0, 10), 40);
+    g.setColorAt(0, QColor(190, 226, 120));
+    g.setColorAt(1, QColor(70, 140, 50));
+    q.setPen(borde);
+    q.setBrush(g);
+    q.drawPath(curvaPor(v, true, 0.7));
+    q.setPen(QPen(QColor(220, 240, 180), 1.6));
+    q.drawLine(c + QPointF(0, 24), c + QPointF(a.entre(-8, 8), -16));
+  }
+  // The pepper slice (the mouth), the onions (the cheeks), the mushroom (the nose).
+  q.setPen(borde);
+  q.setBrush(QColor(210, 40, 30));
+  q.drawPath(curvaPor({{126, 150}, {160, 126}, {194, 150}, {184, 152}, {160, 138}, {136, 152}},
+                      true, 0.8));
+  for (int s = -1; s <= 1; s += 2) {
+    const QPointF c(160 + s * 62, 150);
+    QRadialGradient g(c + QPointF(-8, -8), 40);
+    g.setColorAt(0, QColor(252, 236, 210));
+    g.setColorAt(1, QColor(206, 160, 110));
+    q.setBrush(g);
+    q.drawPath(curvaPor({c + QPointF(0, -36), c + QPointF(24, -8), c + QPointF(22, 16),
+                         c + QPointF(0, 24), c + QPointF(-22, 16), c + QPointF(-24, -8)},
+                        true));
+    q.setPen(QPen(QColor(180, 130, 90), 1.2));
+    q.setBrush(Qt::NoBrush);
+    q.drawPath(curvaPor({c + QPointF(0, -34), c + QPointF(10, -6), c + QPointF(0, 22)}));
+    q.drawPath(curvaPor({c + QPointF(0, -34), c + QPointF(-10, -6), c + QPointF(0, 22)}));
+    q.setPen(borde);
+  }
+  q.setBrush(QColor(236, 226, 206));
+  q.drawPath(curvaPor({{150, 196}, {152, 172}, {168, 172}, {170, 196}}, true, 0.6));
+  QRadialGradient gs(QPointF(150, 150), 40);
+  gs.setColorAt(0, QColor(190, 130, 80));
+  gs.setColorAt(1, QColor(120, 70, 36));
+  q.setBrush(gs);
+  q.drawPath(curvaPor({{126, 176}, {130, 154}, {160, 142}, {190, 154}, {194, 176}, {160, 170}},
+                      true, 0.8));
+  // The bowl, dark glaze with a sheen, and its rim.
+  QLinearGradient gb(40, 0, 280, 0);
+  gb.setColorAt(0, QColor(40, 34, 44));
+  gb.setColorAt(0.3, QColor(96, 86, 100));
+  gb.setColorAt(1, QColor(30, 26, 34));
+  q.setBrush(gb);
+  q.drawPath(
+      curvaPor({{30, 196}, {48, 262}, {110, 304}, {210, 304}, {272, 262}, {290, 196}}, true, 0.7));
+  q.setBrush(QColor(110, 100, 112));
+  q.drawRoundedRect(QRectF(24, 190, 272, 14), 7, 7);
+  // The two olives resting on the rim: the eyes.
+  for (int s = -1; s <= 1; s += 2) {
+    const QPointF c(160 + s * 40, 186);
+    QRadialGradient g(c + QPointF(-4, -3), 14);
+    g.setColorAt(0, QColor(110, 120, 70));
+    g.setColorAt(1, QColor(30, 36, 16));
+    q.setBrush(g);
+    q.drawEllipse(c, 15, 10);
+    q.setPen(Qt::NoPen);
+    q.setBrush(QColor(220, 60, 40));
+    q.drawEllipse(c, 5, 4);
+    q.setBrush(QColor(255, 255, 255, 200));
+    q.drawEllipse(c + QPointF(-7, -4), 2.5, 2);
+    q.setPen(borde);
+  }
   q.end();
-  d.mapaDeBits(img, C(1600, 1560, 2600, 2500), 24);
+  d.mapaDeBits(img, cajaDeImagen(img, C(1600, 1700, 2600, 2400)), 24);
 }
 
 // A gentleman in a top hat and a high collar; turned round, the hat is a woodcutter's square
