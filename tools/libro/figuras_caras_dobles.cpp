@@ -756,33 +756,119 @@ void chistera29(Diapositiva& d) {
   d.mapaDeBits(img, cajaDeImagen(img, C(1800, 1560, 2400, 2500)), 24);
 }
 
-// A bronze medal: a sage in a cap, whose beard turned round is a jester's cap with bells.
+// A bronze medal: a sage in a pleated cap with a long beard in three locks. Turned round, the
+// beard is a jester's three-pointed cap, the sage's moustache his raised brows, the pleated
+// cap his ruff; eyes, nose and ears are the same either way up.
 void medalla31(Diapositiva& d) {
   QImage img = lienzo(300, 300);
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
-  QRadialGradient bronce(QPointF(120, 110), 180);
-  bronce.setColorAt(0, QColor(230, 180, 100));
-  bronce.setColorAt(1, QColor(140, 90, 40));
-  q.setPen(QPen(QColor(110, 70, 30), 6));
-  q.setBrush(bronce);
-  q.drawEllipse(QPointF(150, 150), 140, 140);
+  const QColor claro(236, 190, 116), medio(190, 134, 66), oscuro(100, 62, 28);
+  QRadialGradient campo(QPointF(120, 110), 190);
+  campo.setColorAt(0, QColor(200, 150, 84));
+  campo.setColorAt(1, QColor(130, 84, 38));
+  q.setPen(QPen(oscuro, 5));
+  q.setBrush(campo);
+  q.drawEllipse(QPointF(150, 150), 142, 142);
   q.setPen(Qt::NoPen);
-  q.setBrush(QColor(120, 75, 35));
-  q.drawChord(QRectF(90, 40, 120, 90), 0, 180 * 16);  // the sage's cap
-  q.setBrush(QColor(200, 150, 80));
-  q.drawEllipse(QPointF(150, 130), 45, 40);  // the face
-  q.setBrush(QColor(100, 60, 25));
-  q.drawEllipse(QPointF(134, 124), 5, 4);
-  q.drawEllipse(QPointF(166, 124), 5, 4);
-  // The beard: three points with a bell at each, a jester's cap when turned.
-  q.drawPolygon(
-      QPolygonF({QPointF(105, 150), QPointF(195, 150), QPointF(215, 250), QPointF(175, 190),
-                 QPointF(150, 262), QPointF(125, 190), QPointF(85, 250)}));
-  q.setBrush(QColor(240, 200, 110));
-  for (QPointF p : {QPointF(215, 254), QPointF(150, 266), QPointF(85, 254)}) q.drawEllipse(p, 9, 9);
+  q.setBrush(claro);
+  for (int i = 0; i < 60; ++i) {  // the beaded rim
+    const double a = 2 * kPi * i / 60;
+    q.drawEllipse(QPointF(150 + 130 * std::cos(a), 150 + 130 * std::sin(a)), 2.6, 2.6);
+  }
+  const QPen linea(oscuro, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  auto relieve = [&](QPointF luz, double r) {
+    QRadialGradient g(luz, r);
+    g.setColorAt(0, claro.lighter(108));
+    g.setColorAt(1, medio);
+    return g;
+  };
+  // The cap: a soft crown over a pleated band.
+  q.setPen(linea);
+  q.setBrush(relieve(QPointF(130, 50), 90));
+  q.drawPath(curvaPor({{82, 108}, {74, 70}, {104, 36}, {150, 28}, {196, 36}, {226, 70}, {218, 108}},
+                      false, 0.8));
+  QPolygonF pliegues;
+  for (int i = 0; i <= 12; ++i) pliegues << QPointF(80 + i * 11.7, i % 2 ? 98 : 92);
+  for (int i = 12; i >= 0; --i) pliegues << QPointF(80 + i * 11.7, i % 2 ? 116 : 110);
+  q.setBrush(medio);
+  q.drawPath(curvaPor(pliegues, true, 0.5));
+  for (int i = 1; i < 12; ++i) q.drawLine(QPointF(80 + i * 11.7, 97), QPointF(80 + i * 11.7, 111));
+  // Ears and face.
+  q.setBrush(relieve(QPointF(120, 140), 90));
+  for (int s = -1; s <= 1; s += 2)
+    q.drawPath(curvaPor({{150 + s * 48.0, 136},
+                         {150 + s * 60.0, 140},
+                         {150 + s * 62.0, 150},
+                         {150 + s * 60.0, 160},
+                         {150 + s * 48.0, 164}}));
+  q.drawPath(curvaPor({{150, 114},
+                       {194, 120},
+                       {200, 150},
+                       {194, 180},
+                       {150, 188},
+                       {106, 180},
+                       {100, 150},
+                       {106, 120}},
+                      true, 0.9));
+  // The beard in three locks, combed.
+  const QPainterPath barba = curvaPor({{104, 172},
+                                       {150, 196},
+                                       {196, 172},
+                                       {206, 206},
+                                       {204, 240},
+                                       {212, 280},
+                                       {180, 244},
+                                       {170, 236},
+                                       {150, 292},
+                                       {130, 236},
+                                       {120, 244},
+                                       {88, 280},
+                                       {96, 240},
+                                       {94, 206}},
+                                      true, 0.5);
+  q.setBrush(relieve(QPointF(140, 200), 100));
+  q.drawPath(barba);
+  q.save();
+  q.setClipPath(barba);
+  q.setPen(QPen(oscuro, 1.3, Qt::SolidLine, Qt::RoundCap));
+  for (int i = 0; i < 17; ++i) {  // each strand runs to the tip of its lock
+    const double x = 98 + i * 6.5;
+    const double punta = x < 128 ? 88 : x > 172 ? 212 : 150;
+    const double fondo = x < 128 || x > 172 ? 280 : 292;
+    q.drawPath(curvaPor({{x, 180}, {x + (punta - x) * 0.2, 220}, {punta, fondo}}));
+  }
+  q.restore();
+  // Eyes, lids above and below, so either way up they are eyes.
+  for (int s = -1; s <= 1; s += 2) {
+    const QPointF c(150 + s * 22, 148);
+    q.setPen(linea);
+    q.setBrush(claro.lighter(112));
+    q.drawPath(
+        curvaPor({c + QPointF(-13, 0), c + QPointF(0, -7), c + QPointF(13, 0), c + QPointF(0, 7)},
+                 true, 0.9));
+    q.setBrush(oscuro);
+    q.drawEllipse(c, 4.5, 4.5);
+  }
+  // The nose, even at both ends; the brows above the eyes.
+  q.setBrush(Qt::NoBrush);
+  q.drawPath(curvaPor({{146, 136}, {142, 154}, {146, 166}, {154, 166}, {158, 154}, {154, 136}}));
+  q.setBrush(medio);
+  for (int s = -1; s <= 1; s += 2)
+    q.drawPath(curvaPor(
+        {{150 + s * 8.0, 134}, {150 + s * 22.0, 126}, {150 + s * 38.0, 132}, {150 + s * 22.0, 131}},
+        true, 0.8));
+  // The moustache drooping over the beard: turned, the jester's raised brows.
+  for (int s = -1; s <= 1; s += 2)
+    q.drawPath(curvaPor({{150, 174},
+                         {150 + s * 20.0, 170},
+                         {150 + s * 40.0, 184},
+                         {150 + s * 42.0, 196},
+                         {150 + s * 22.0, 182},
+                         {150, 182}},
+                        true, 0.8));
   q.end();
-  d.mapaDeBits(img, C(1800, 1500, 2400, 2560), 24);
+  d.mapaDeBits(img, cajaDeImagen(img, C(1800, 1560, 2400, 2560)), 24);
 }
 
 void thatcher33(Diapositiva& d) {
