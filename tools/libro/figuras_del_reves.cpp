@@ -174,7 +174,8 @@ void historieta30(Diapositiva& d) {
   d.mapaDeBits(img, cajaDeImagen(img, C(250, 1560, 5300, 2380)), 24);
 }
 
-// Discs shaded as if lit from above (bumps) or from below (hollows), on mid grey.
+// Discs shaded as if lit from above (bumps) or from below (hollows), on mid grey; under them
+// a strip of lunar ground whose craters are lit from above, so that turned they are domes.
 void bultos32(Diapositiva& d) {
   QImage img = lienzo(480, 300, QColor(128, 128, 128));
   QPainter q(&img);
@@ -191,7 +192,40 @@ void bultos32(Diapositiva& d) {
       q.drawEllipse(m, 36, 36);
     }
   q.end();
-  d.mapaDeBits(img, C(1500, 1500, 3900, 2500), 24);
+  d.mapaDeBits(img, cajaDeImagen(img, C(1500, 1500, 3900, 1860)), 24);
+  // The craters: a bowl is dark on the side the light comes from and bright on the far side,
+  // with a lit rim outside towards the light and a shadow cast beyond it.
+  QImage luna = lienzo(640, 120, QColor(120, 118, 112));
+  QPainter l(&luna);
+  l.setRenderHint(QPainter::Antialiasing);
+  l.setPen(Qt::NoPen);
+  Azar a(32);
+  for (int i = 0; i < 260; ++i) {  // grain of the ground
+    const int v = 110 + a.entre(-14, 14);
+    l.setBrush(QColor(v, v - 2, v - 6));
+    l.drawEllipse(QPointF(a.entre(0, 640), a.entre(0, 120)), a.entre(2, 6), a.entre(1, 3));
+  }
+  const double crateres[][3] = {{60, 62, 40},  {170, 40, 22},  {240, 80, 30},
+                                {340, 54, 46}, {440, 88, 20},  {500, 44, 28},
+                                {590, 74, 36}, {120, 100, 14}, {400, 26, 14}};
+  for (const auto& k : crateres) {
+    const QPointF c(k[0], k[1]);
+    const double r = k[2];
+    QLinearGradient borde(c + QPointF(0, -r * 1.15), c + QPointF(0, r * 1.15));
+    borde.setColorAt(0, QColor(200, 198, 190));
+    borde.setColorAt(0.5, QColor(130, 128, 122));
+    borde.setColorAt(1, QColor(60, 58, 56));
+    l.setBrush(borde);
+    l.drawEllipse(c, r * 1.15, r * 1.0);
+    QLinearGradient fondo(c + QPointF(0, -r * 0.85), c + QPointF(0, r * 0.85));
+    fondo.setColorAt(0, QColor(40, 38, 36));
+    fondo.setColorAt(0.55, QColor(118, 116, 110));
+    fondo.setColorAt(1, QColor(214, 212, 204));
+    l.setBrush(fondo);
+    l.drawEllipse(c, r * 0.9, r * 0.78);
+  }
+  l.end();
+  d.mapaDeBits(luna, cajaDeImagen(luna, C(1500, 3440, 3900, 720)), 24);
 }
 
 void picos34(Diapositiva& d) {
