@@ -228,28 +228,61 @@ void bultos32(Diapositiva& d) {
   d.mapaDeBits(luna, cajaDeImagen(luna, C(1500, 3440, 3900, 720)), 24);
 }
 
+// Snowy peaks under the stars: each mountain a lit face and a shaded face, its snow cap laid
+// on the same two slopes from the summit down, with a ragged lower edge.
 void picos34(Diapositiva& d) {
   QImage img = lienzo(500, 300, QColor(20, 24, 60));
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
   q.setPen(Qt::NoPen);
+  QLinearGradient cielo(0, 0, 0, 300);
+  cielo.setColorAt(0, QColor(10, 14, 44));
+  cielo.setColorAt(1, QColor(40, 50, 96));
+  q.fillRect(QRectF(0, 0, 500, 300), cielo);
   Azar a(34);
   q.setBrush(QColor(250, 250, 220));
-  for (int i = 0; i < 70; ++i) q.drawEllipse(QPointF(a.entre(0, 500), a.entre(0, 150)), 1.4, 1.4);
-  const double picos[][3] = {
-      {40, 90, 110}, {140, 60, 140}, {250, 110, 100}, {350, 50, 120}, {460, 100, 110}};
+  for (int i = 0; i < 70; ++i)
+    q.drawEllipse(QPointF(a.entre(0, 500), a.entre(0, 140)), 1.2 + a.entre(0, 6) / 10.0,
+                  1.2 + a.entre(0, 6) / 10.0);
+  // Far range first, then near; x of the summit, its height, half-widths of the base left and
+  // right.
+  const double picos[][4] = {{70, 110, 120, 100},  {200, 70, 110, 130}, {330, 100, 120, 90},
+                             {440, 60, 110, 120},  {20, 170, 80, 90},   {140, 150, 90, 100},
+                             {270, 160, 100, 110}, {400, 170, 90, 110}};
+  int n = 0;
   for (const auto& p : picos) {
-    const double x = p[0], y = p[1], w = p[2];
-    q.setBrush(QColor(70, 80, 110));
-    q.drawPolygon(QPolygonF({QPointF(x, y), QPointF(x + w, 300), QPointF(x - w, 300)}));
-    q.setBrush(QColor(240, 245, 255));
-    q.drawPolygon(QPolygonF({QPointF(x, y), QPointF(x + w * 0.3, y + 0.3 * (300 - y) * 0.55),
-                             QPointF(x + w * 0.1, y + 0.3 * (300 - y) * 0.4),
-                             QPointF(x - w * 0.1, y + 0.3 * (300 - y) * 0.6),
-                             QPointF(x - w * 0.3, y + 0.3 * (300 - y) * 0.5)}));
+    const bool cerca = n++ >= 4;
+    const QPointF cima(p[0], p[1]), izq(p[0] - p[2], 300), der(p[0] + p[3], 300);
+    const QColor luz = cerca ? QColor(96, 106, 140) : QColor(80, 90, 128);
+    const QColor sombra = cerca ? QColor(50, 56, 86) : QColor(46, 52, 84);
+    const QPointF pie(p[0] + (p[3] - p[2]) * 0.3, 300);  // where the ridge meets the ground
+    q.setBrush(luz);
+    q.drawPolygon(QPolygonF({cima, izq, pie}));
+    q.setBrush(sombra);
+    q.drawPolygon(QPolygonF({cima, pie, der}));
+    // The snow: a fraction of the way down each slope, the ragged edge in between.
+    const double f = 0.26;
+    auto en = [&](QPointF b, double t) { return cima + (b - cima) * t; };
+    QPolygonF nieveLuz = {cima, en(izq, f)}, nieveSombra = {cima};
+    for (int i = 1; i < 6; ++i) {
+      const double t = f * (i % 2 ? 0.7 : 1.05);
+      const QPointF b = izq + (pie - izq) * (i / 6.0);
+      nieveLuz << en(b, t);
+    }
+    nieveLuz << en(pie, f * 1.1);
+    nieveSombra << en(pie, f * 1.1);
+    for (int i = 1; i < 5; ++i) {
+      const double t = f * (i % 2 ? 0.75 : 1.0);
+      nieveSombra << en(pie + (der - pie) * (i / 5.0), t);
+    }
+    nieveSombra << en(der, f);
+    q.setBrush(QColor(246, 248, 255));
+    q.drawPolygon(nieveLuz);
+    q.setBrush(QColor(186, 196, 226));
+    q.drawPolygon(nieveSombra);
   }
   q.end();
-  d.mapaDeBits(img, C(600, 1560, 4600, 2500), 24);
+  d.mapaDeBits(img, cajaDeImagen(img, C(700, 1560, 4100, 2500)), 24);
 }
 
 // The Iberian Peninsula and the Balearic Islands, south up: coast and rivers by longitude and
