@@ -324,45 +324,109 @@ void peninsula36(Diapositiva& d) {
   d.mascara(img, C(1400, 1560, 3200, 2500), 8);
 }
 
-// A room painted upside down: floor above, lamp standing on the ceiling below.
+// A room painted upside down: floor above, the lamp standing on the ceiling below; beside it,
+// the lens tube Stratton wore over one eye, strapped to his head.
 void cuarto37(Diapositiva& d) {
   QImage img = lienzo(480, 300);
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
+  const QPen trazo(QColor(60, 44, 30), 1.6);
   q.setPen(Qt::NoPen);
-  q.fillRect(QRectF(0, 0, 480, 300), QColor(240, 230, 200));
-  q.fillRect(QRectF(0, 220, 480, 80), QColor(150, 100, 60));  // the floor
-  q.setBrush(QColor(140, 190, 230));
-  q.drawRect(QRectF(60, 50, 120, 100));  // a window
-  q.setPen(QPen(Qt::white, 6));
-  q.drawLine(QPointF(120, 50), QPointF(120, 150));
-  q.drawLine(QPointF(60, 100), QPointF(180, 100));
+  q.fillRect(QRectF(0, 0, 480, 300), QColor(240, 230, 204));
+  for (int x = 12; x < 480; x += 24) q.fillRect(QRectF(x, 0, 8, 220), QColor(232, 220, 192));
+  // The floor, in planks, and the skirting board.
+  QLinearGradient suelo(0, 220, 0, 300);
+  suelo.setColorAt(0, QColor(150, 100, 60));
+  suelo.setColorAt(1, QColor(110, 70, 40));
+  q.fillRect(QRectF(0, 220, 480, 80), suelo);
+  q.setPen(QPen(QColor(90, 58, 34), 1.2));
+  for (int i = -6; i < 14; ++i) q.drawLine(QPointF(240 + i * 36, 222), QPointF(240 + i * 52, 300));
+  q.fillRect(QRectF(0, 212, 480, 10), QColor(250, 246, 236));
+  // The window: a painted frame, the glass, its bars inside the frame.
+  q.setPen(trazo);
+  q.setBrush(QColor(250, 248, 240));
+  q.drawRect(QRectF(46, 44, 148, 120));
+  const QRectF vidrio(56, 54, 128, 100);
+  QLinearGradient azul(0, 54, 0, 154);
+  azul.setColorAt(0, QColor(110, 170, 230));
+  azul.setColorAt(1, QColor(190, 222, 246));
+  q.setBrush(azul);
+  q.drawRect(vidrio);
+  q.save();
+  q.setClipRect(vidrio);
   q.setPen(Qt::NoPen);
-  q.setBrush(QColor(120, 70, 40));
-  q.drawRect(QRectF(260, 160, 160, 16));  // a table
-  q.drawRect(QRectF(270, 176, 12, 46));
-  q.drawRect(QRectF(398, 176, 12, 46));
+  q.setBrush(Qt::white);
+  q.drawEllipse(QPointF(90, 80), 20, 9);
+  q.drawEllipse(QPointF(106, 76), 14, 9);
+  q.setBrush(QColor(250, 248, 240));
+  q.drawRect(QRectF(vidrio.center().x() - 3, vidrio.top(), 6, vidrio.height()));
+  q.drawRect(QRectF(vidrio.left(), vidrio.center().y() - 3, vidrio.width(), 6));
+  q.restore();
+  q.setBrush(QColor(250, 248, 240));
+  q.drawRect(QRectF(40, 162, 160, 8));  // the sill
+  // A picture on the wall.
+  q.setBrush(QColor(170, 120, 50));
+  q.drawRect(QRectF(236, 60, 74, 54));
+  q.setBrush(QColor(150, 190, 120));
+  q.drawRect(QRectF(244, 68, 58, 38));
+  q.setPen(Qt::NoPen);
+  q.setBrush(QColor(90, 130, 80));
+  q.drawPolygon(QPolygonF({QPointF(244, 106), QPointF(268, 80), QPointF(290, 106)}));
+  // The table, a vase of flowers and a ball on it.
+  q.setPen(trazo);
+  q.setBrush(QColor(130, 80, 44));
+  q.drawRect(QRectF(270, 164, 170, 10));
+  q.drawRect(QRectF(282, 174, 10, 46));
+  q.drawRect(QRectF(418, 174, 10, 46));
+  q.setBrush(QColor(70, 110, 170));
+  q.drawPath(curvaPor({{300, 164}, {294, 146}, {302, 128}, {318, 128}, {326, 146}, {320, 164}},
+                      true, 0.8));
+  for (int i = 0; i < 3; ++i) {
+    const QPointF f(298 + i * 12, 108 + (i % 2) * 8);
+    q.drawLine(QPointF(310, 130), f);
+    q.setBrush(i == 1 ? QColor(240, 200, 40) : QColor(220, 60, 80));
+    q.drawEllipse(f, 7, 7);
+  }
   q.setBrush(QColor(230, 80, 60));
-  q.drawEllipse(QPointF(320, 140), 20, 20);  // a ball on it
-  q.setPen(QPen(QColor(50, 50, 50), 3));
-  q.drawLine(QPointF(360, 0), QPointF(360, 40));  // the lamp
-  q.setPen(Qt::NoPen);
+  q.drawEllipse(QPointF(390, 150), 14, 14);
+  // The lamp hanging from the ceiling.
+  q.setPen(QPen(QColor(50, 50, 50), 2.5));
+  q.drawLine(QPointF(360, 0), QPointF(360, 40));
+  q.setPen(trazo);
   q.setBrush(QColor(250, 220, 80));
-  q.drawPie(QRectF(330, 30, 60, 40), 0, 180 * 16);
+  q.drawPath(curvaPor({{340, 56}, {350, 38}, {370, 38}, {380, 56}}, true, 0.3));
   q.end();
-  d.mapaDeBits(img.transformed(QTransform().rotate(180)), C(800, 1560, 4200, 2450), 24);
-  // The lens tube, small and upright.
-  QImage tubo = lienzo(120, 60);
+  d.mapaDeBits(img.transformed(QTransform().rotate(180)),
+               cajaDeImagen(img, C(250, 1560, 3900, 2420)), 24);
+  // The lens tube, upright and larger than life, strapped over the right eye.
+  QImage tubo = lienzo(280, 220);
   QPainter t(&tubo);
   t.setRenderHint(QPainter::Antialiasing);
-  t.setPen(QPen(Qt::black, 2));
-  t.setBrush(QColor(200, 200, 210));
-  t.drawRect(QRectF(20, 20, 80, 20));
-  t.setBrush(QColor(160, 200, 240));
-  t.drawEllipse(QPointF(20, 30), 6, 14);
-  t.drawEllipse(QPointF(100, 30), 6, 14);
+  Perfil pf;
+  pf.cuello = 0.2;
+  t.setPen(trazo);
+  t.setBrush(QColor(240, 206, 176));
+  t.drawPath(cabezaDePerfil(QPointF(130, 30), 140, pf));
+  pintarPelo(
+      t,
+      curvaPor(
+          {{130, 28}, {177, 11}, {235, 30}, {254, 86}, {235, 123}, {205, 91}, {168, 58}, {140, 49}},
+          true),
+      QColor(90, 60, 40), 20, 3);
+  t.setPen(trazo);
+  t.setBrush(QColor(70, 60, 50));
+  t.drawRect(QRectF(140, 80, 118, 9));  // the strap
+  QLinearGradient metal(0, 74, 0, 104);
+  metal.setColorAt(0, QColor(200, 200, 206));
+  metal.setColorAt(0.4, QColor(150, 150, 160));
+  metal.setColorAt(1, QColor(80, 80, 90));
+  t.setBrush(metal);
+  t.drawRect(QRectF(24, 72, 124, 34));
+  t.setBrush(QColor(170, 210, 240));
+  t.drawEllipse(QPointF(24, 89), 7, 17);  // the lenses at each end
+  t.drawEllipse(QPointF(90, 89), 5, 15);
   t.end();
-  d.mapaDeBits(tubo, C(5100, 1700, 560, 300), 24);
+  d.mapaDeBits(tubo, cajaDeImagen(tubo, C(4250, 1600, 1400, 1500)), 24);
 }
 
 }  // namespace
