@@ -878,68 +878,73 @@ void thatcher33(Diapositiva& d) {
   d.mascara(b, cajaDeImagen(b, C(2900, 1580, 2000, 2420)), 24);
 }
 
-// A horse's head looking left that, seen with the head tilted to the right (the picture a
-// quarter turn anticlockwise), is a frog sitting on the left: the laid-back ear is the bump of
-// the frog's eye, the mane its back, the round jowl its folded thigh, the muzzle its foot.
+// A horse's head looking left that, seen with the head tilted to the left (the picture a
+// quarter turn clockwise), is a frog looking left: the muzzle is the frog's head, the nostril
+// its eye, the lips its mouth, the line of the face its back, the ears its hind feet and the
+// end of the neck a front foot.
 void caballo35(Diapositiva& d) {
   QImage img = lienzo(320, 320);
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
-  // Drawn as the frog sitting up with its head raised, then stood up a quarter turn clockwise
-  // as the horse: the frog's slope from chin to foot is the horse's face.
-  q.translate(310, 10);
-  q.rotate(90);
-  const QColor tinta(50, 45, 30);
+  q.translate(10, 10);
+  const QColor tinta(50, 42, 28);
   const QPen trazo(tinta, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
   const QPainterPath cuerpo =
-      curvaPor({{10, 124},  {24, 102},  {52, 82},   {68, 66},   {88, 64},   {104, 80},  {140, 76},
-                {184, 50},  {230, 22},  {268, 16},  {292, 44},  {298, 100}, {292, 150}, {278, 200},
-                {266, 236}, {262, 262}, {240, 278}, {206, 290}, {192, 282}, {204, 268}, {214, 254},
-                {180, 244}, {140, 226}, {100, 206}, {60, 186},  {32, 164},  {16, 146}},
-               true, 0.8);
-  QLinearGradient g(0, 40, 0, 280);
-  g.setColorAt(0, QColor(140, 142, 84));
-  g.setColorAt(1, QColor(206, 198, 146));
+      curvaPor({{200, 36},  {170, 50},  {135, 82},  {100, 126}, {74, 170},  {56, 204},  {42, 228},
+                {38, 250},  {46, 268},  {60, 274},  {76, 282},  {96, 282},  {112, 272}, {140, 262},
+                {170, 254}, {186, 262}, {196, 282}, {200, 300}, {230, 296}, {260, 300}, {292, 296},
+                {294, 250}, {282, 180}, {264, 120}, {242, 78},  {232, 56},  {244, 6},   {222, 30},
+                {214, 30},  {212, 2},   {196, 34}},
+               true, 0.75);
+  QLinearGradient g(0, 0, 300, 300);
+  g.setColorAt(0, QColor(200, 186, 128));
+  g.setColorAt(1, QColor(140, 126, 78));
   q.setPen(trazo);
   q.setBrush(g);
   q.drawPath(cuerpo);
-  // The dark ridge of the back: the mane.
+  // The mane: a dark band down the back of the neck.
   q.save();
   q.setClipPath(cuerpo);
   q.setPen(Qt::NoPen);
-  q.setBrush(QColor(96, 88, 52));
+  q.setBrush(QColor(96, 76, 46));
   q.drawPath(curvaPor(
-      {{104, 60}, {140, 58}, {184, 32}, {230, 4}, {268, -2}, {310, 40}, {310, -20}, {100, -20}},
+      {{226, 40}, {250, 90}, {268, 150}, {280, 220}, {282, 310}, {320, 310}, {320, 0}, {230, 0}},
       true, 0.6));
   q.restore();
-  q.setPen(QPen(QColor(80, 70, 40), 2.5, Qt::SolidLine, Qt::RoundCap));
-  for (int i = 0; i < 8; ++i) {
-    const double t = (i + 0.5) / 8.0;
-    const QPointF a =
-        curvaPor({{110, 88}, {150, 80}, {190, 58}, {232, 32}, {272, 28}}).pointAtPercent(t);
-    q.drawLine(a, a + QPointF(-6, 12));
-  }
-  // The folded hind leg (the jowl), the front leg (the line of the cheek), the mouth.
-  q.setPen(trazo);
-  q.setBrush(Qt::NoBrush);
-  q.drawPath(curvaPor({{236, 52}, {262, 110}, {250, 180}, {214, 222}, {170, 226}}));
-  q.drawPath(curvaPor({{246, 200}, {236, 230}, {214, 254}}));
-  q.drawPath(curvaPor({{112, 150}, {104, 180}, {92, 200}}));
-  q.drawPath(curvaPor({{14, 130}, {40, 140}, {80, 140}}));
-  // Toes on the ground, or the lips; the nostril.
-  q.drawPath(curvaPor({{226, 282}, {218, 270}, {230, 262}}));
-  q.drawPath(curvaPor({{22, 112}, {26, 106}, {32, 110}}));
-  // The eye, big and round.
+  // Dapples on the coat, or the frog's spots.
   q.setPen(Qt::NoPen);
-  q.setBrush(QColor(236, 210, 120));
-  q.drawEllipse(QPointF(84, 84), 13, 13);
-  q.setBrush(QColor(25, 22, 16));
-  q.drawEllipse(QPointF(84, 84), 6, 9);
+  q.setBrush(QColor(120, 104, 62, 110));
+  for (const QPointF& c : {QPointF(210, 140), QPointF(236, 200), QPointF(196, 230),
+                           QPointF(246, 256), QPointF(150, 170)})
+    q.drawEllipse(c, 10, 8);
+  // The jowl, or the frog's arm; the line of the crest, or its thigh.
   q.setPen(trazo);
   q.setBrush(Qt::NoBrush);
-  q.drawEllipse(QPointF(84, 84), 13, 13);
+  q.drawPath(curvaPor({{118, 254}, {128, 214}, {160, 186}, {196, 196}, {206, 226}, {192, 256}}));
+  q.drawPath(curvaPor({{226, 60}, {214, 110}, {224, 160}}));
+  // The mouth: the frog's mouth too.
+  q.drawPath(curvaPor({{52, 270}, {74, 262}, {100, 246}, {112, 236}}));
+  // The nostril under its flare: the frog's eye under its brow.
+  q.setBrush(QColor(40, 32, 22));
+  q.drawEllipse(QPointF(64, 234), 6, 8);
+  q.setBrush(Qt::NoBrush);
+  q.drawArc(QRectF(46, 214, 36, 36), 50 * 16, 170 * 16);
+  // The frog's front leg: a fold of the horse's throat.
+  q.drawPath(curvaPor({{150, 232}, {190, 240}, {222, 246}}));
+  // The horse's eye.
+  q.setPen(Qt::NoPen);
+  q.setBrush(QColor(30, 24, 18));
+  q.drawEllipse(QPointF(170, 98), 8, 6);
+  q.setBrush(Qt::white);
+  q.drawEllipse(QPointF(167, 96), 2, 2);
+  q.setPen(trazo);
+  q.setBrush(Qt::NoBrush);
+  q.drawArc(QRectF(156, 86, 28, 20), 20 * 16, 140 * 16);
+  // The ears' hollows, or the toes.
+  q.drawLine(QPointF(236, 20), QPointF(230, 40));
+  q.drawLine(QPointF(212, 14), QPointF(208, 34));
   q.end();
-  d.mapaDeBits(img, cajaDeImagen(img, C(1200, 1420, 3400, 2600)), 24);
+  d.mapaDeBits(img, cajaDeImagen(img, C(1200, 1580, 3400, 2480)), 24);
 }
 
 }  // namespace
