@@ -50,11 +50,11 @@ void mujer7(Diapositiva& d) {
   const QColor tinta(55, 38, 30), piel(250, 236, 222), sombra(228, 202, 184);
   const QPen trazo(tinta, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
   // Her cheek, seen from behind: its edge is the old woman's brow, nose, lips and chin.
-  const QPolygonF perfil = {{254, 112}, {246, 126}, {240, 142}, {238, 156}, {236, 166},
-                            {231, 172}, {232, 182}, {228, 194}, {222, 201}, {226, 208},
-                            {218, 222}, {200, 238}, {180, 250}, {166, 258}, {162, 266},
-                            {170, 272}, {186, 270}, {200, 264}, {207, 268}, {207, 284},
-                            {206, 296}, {204, 312}, {196, 326}, {192, 338}, {202, 350}};
+  const QPolygonF perfil = {{254, 112}, {246, 126}, {240, 142}, {238, 156}, {236, 166}, {231, 172},
+                            {232, 184}, {228, 198}, {222, 210}, {212, 220}, {215, 226}, {208, 236},
+                            {196, 245}, {184, 252}, {174, 258}, {170, 266}, {176, 273}, {188, 272},
+                            {200, 266}, {207, 268}, {207, 284}, {206, 296}, {204, 312}, {196, 326},
+                            {192, 338}, {202, 350}};
   QPainterPath cara = curvaPor(perfil, false, 0.9);
   cara.lineTo(304, 352);
   cara.cubicTo(300, 300, 296, 240, 290, 190);
@@ -115,8 +115,14 @@ void mujer7(Diapositiva& d) {
       QColor(44, 30, 26), 14, 4);
   // Her eyelashes just showing beyond the cheek: the old woman's brow.
   q.setPen(QPen(tinta, 1.8, Qt::SolidLine, Qt::RoundCap));
-  for (int i = 0; i < 6; ++i)
-    q.drawLine(QPointF(236 - i * 0.9, 166 + i * 2.2), QPointF(224 - i * 1.6, 160 + i * 2.6));
+  q.setBrush(Qt::NoBrush);
+  for (int i = 0; i < 7; ++i) {
+    const QPointF b(237 - i * 0.8, 164 + i * 2.0);
+    q.drawPath(curvaPor({b, b + QPointF(-8, -3 + i * 0.4), b + QPointF(-14, -8 + i * 1.2)}));
+  }
+  // The far brow, just showing.
+  q.setPen(QPen(tinta, 3, Qt::SolidLine, Qt::RoundCap));
+  q.drawPath(curvaPor({{242, 148}, {236, 146}, {231, 148}}));
   // The ear, which is also the old woman's eye: the rim, the fold inside, the hollow.
   q.setPen(trazo);
   q.setBrush(sombra.lighter(104));
