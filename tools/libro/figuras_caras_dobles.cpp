@@ -206,7 +206,7 @@ void mujer7(Diapositiva& d) {
   q.setBrush(Qt::NoBrush);
   q.drawPath(canon);
   q.end();
-  d.mascara(img, cajaDeImagen(img, C(250, 1700, 4500, 2620)), 24);
+  d.mascara(img, cajaDeImagen(img, C(250, 1740, 4500, 2500)), 24);
 }
 
 // Silhouettes looking left, as points in a box of their own (x to the right, y down).
@@ -386,7 +386,7 @@ void rata10(Diapositiva& d) {
   q.setBrush(Qt::NoBrush);
   q.drawPath(curvaPor({{196, 170}, {212, 176}, {222, 192}}));
   q.end();
-  d.mapaDeBits(img, cajaDeImagen(img, C(250, 1690, 5300, 2230)), 24);
+  d.mapaDeBits(img, cajaDeImagen(img, C(250, 1740, 5300, 2190)), 24);
 }
 
 // A shaded round fruit, lit from the upper left.
@@ -523,7 +523,7 @@ void frutas21(Diapositiva& d) {
                        en(0.14, 1.02), en(0.2, 0.94)},
                       true, 0.9));
   q.end();
-  d.mapaDeBits(img, cajaDeImagen(img, C(1500, 1700, 3000, 2420)), 24);
+  d.mapaDeBits(img, cajaDeImagen(img, C(1500, 1740, 3000, 2400)), 24);
 }
 
 // A crescent along a circle about c, from angle a0 to a1 (degrees, y up as on a clock face
@@ -648,7 +648,7 @@ void cuenco28(Diapositiva& d) {
     q.setPen(borde);
   }
   q.end();
-  d.mapaDeBits(img, cajaDeImagen(img, C(1600, 1700, 2600, 2400)), 24);
+  d.mapaDeBits(img, cajaDeImagen(img, C(1600, 1740, 2600, 2380)), 24);
 }
 
 // A gentleman in a top hat and a high collar; turned round, the hat is a woodcutter's square
