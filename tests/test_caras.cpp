@@ -33,9 +33,10 @@ class TestCaras : public QObject {
   void curvaPasaPorSusPuntos_data() {
     QTest::addColumn<QPolygonF>("puntos");
     QTest::addColumn<bool>("cerrada");
-    QTest::newRow("dos puntos") << QPolygonF({{0, 0}, {100, 40}}) << false;
+    QTest::newRow("dos puntos") << QPolygonF(QList<QPointF>{{0, 0}, {100, 40}}) << false;
     QTest::newRow("perfil") << puntosDePerfil({50, 20}, 300) << false;
-    QTest::newRow("cerrada") << QPolygonF({{0, 0}, {100, 0}, {120, 80}, {10, 90}}) << true;
+    QTest::newRow("cerrada") << QPolygonF(QList<QPointF>{{0, 0}, {100, 0}, {120, 80}, {10, 90}})
+                             << true;
   }
   void curvaPasaPorSusPuntos() {
     QFETCH(QPolygonF, puntos);
