@@ -148,7 +148,9 @@ void tribarra39(Diapositiva& d) {
 }
 
 void panel41(Diapositiva& d) {
-  d.mapaDeBits(lienzo(60, 40, QColor(236, 240, 246)), C(250, 1560, 5300, 2420), 24);
+  const Caja caja = C(250, 1560, 5300, 2420);
+  const QSize s = tamanoParaCaja(caja, 60);
+  d.mapaDeBits(lienzo(s.width(), s.height(), QColor(236, 240, 246)), caja, 24);
 }
 
 const QPen kTrazo41(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
@@ -417,26 +419,21 @@ void anillo47(Diapositiva& d) {
   d.mapaDeBits(img, C(1700, 1560, 2500, 2600), 24);
 }
 
-// The trident: three round prongs on the left that end as two square bars on the right.
+// The trident: three round prongs on the left whose six edges end, on the right, as two
+// square bars joined by a U.
 void tridente48(Diapositiva& d) {
-  QImage img = lienzo(520, 280);
+  const Caja caja = C(450, 1580, 5000, 2495);
+  const QSize s = tamanoParaCaja(caja, 960);
+  QImage img = lienzo(s.width(), s.height());
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
-  q.setPen(QPen(QColor(30, 30, 30), 4, Qt::SolidLine, Qt::RoundCap));
-  const double ys[6] = {40, 100, 120, 180, 200, 260};
-  q.setBrush(QColor(220, 220, 230));
-  for (int i = 0; i < 3; ++i) q.drawEllipse(QPointF(60, (ys[2 * i] + ys[2 * i + 1]) / 2), 12, 30);
-  for (double y : {ys[0], ys[2], ys[3], ys[5]}) q.drawLine(QPointF(60, y), QPointF(440, y));
-  q.drawLine(QPointF(60, ys[1]), QPointF(250, ys[1]));
-  q.drawLine(QPointF(60, ys[4]), QPointF(250, ys[4]));
-  // The square ends of the two bars.
-  for (auto [a, b] : {std::pair{ys[0], ys[2]}, std::pair{ys[3], ys[5]}}) {
-    q.setBrush(QColor(180, 180, 195));
-    q.drawPolygon(
-        QPolygonF({QPointF(440, a), QPointF(470, a - 18), QPointF(470, b - 18), QPointF(440, b)}));
-  }
+  const double p = s.height() / 8.6, largo = s.width() - 6.4 * p;
+  q.setPen(QPen(QColor(30, 30, 30), 5, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
+  q.setBrush(QColor(222, 222, 232));
+  dibujarHorquilla(q, {6, {1, 4}, {{0, 2}, {3, 5}}, false, true}, QPointF(1.5 * p, 1.8 * p), p,
+                   largo, QColor(160, 160, 178));
   q.end();
-  d.mapaDeBits(img, C(600, 1750, 4700, 2325), 8);
+  d.mapaDeBits(enPaleta(img), caja, 8);
 }
 
 // Two prongs become one bar, four become three, two loops become three bars: all as thick as a
