@@ -261,7 +261,7 @@ void cuadrado43(Diapositiva& d) {
   QImage img = lienzoTransparente(s.width(), s.height());
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing, false);
-  const auto v = encajadas(vigasImposibles({.lados = 4, .ancho = 34, .giro = -3 * kPi / 4}),
+  const auto v = encajadas(vigasImposibles({.lados = 4, .ancho = 28, .giro = -3 * kPi / 4}),
                            QRectF(3, 3, s.width() - 6, s.height() - 6));
   pintarVigas(q, v, tonosGrabados(),
               QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
@@ -274,7 +274,7 @@ void cuadrado43(Diapositiva& d) {
 void estrella45(Diapositiva& d) {
   const std::vector<QColor> tonos = {QColor(190, 245, 225), QColor(0, 170, 128), QColor(0, 90, 70)};
   const auto v = encajadas(vigasImposibles({.lados = 5, .salto = 2, .ancho = 16}),
-                           QRectF(1300, 1560, 3200, 2500), kPasoY);
+                           QRectF(1300, 1720, 3200, 2380), kPasoY);
   d.pluma(plumaNula);
   for (const PiezaViga& p : v) dibujarVigas(d, {p}, tonos, {PS_SOLID, 14, {0, 50, 40}});
   // An ant on one beam, walking along it: head, thorax and abdomen, six legs, two feelers.

@@ -40,14 +40,17 @@ struct Tribarra {
   }
   // Scaled evenly and centred in a box. `pasoY` stretches the height, for a page whose units
   // down are shorter than its units across (kPasoY on a slide; 1 on a bitmap).
-  Tribarra encajada(const QRectF& caja, double pasoY = 1) const {
+  QTransform encaje(const QRectF& caja, double pasoY = 1) const {
     const QRectF b = marco();
     const double k = std::min(caja.width() / b.width(), caja.height() / (b.height() * pasoY));
     QTransform m;
     m.translate(caja.center().x(), caja.center().y());
     m.scale(k, k * pasoY);
     m.translate(-b.center().x(), -b.center().y());
-    return transformada(m);
+    return m;
+  }
+  Tribarra encajada(const QRectF& caja, double pasoY = 1) const {
+    return transformada(encaje(caja, pasoY));
   }
 };
 
@@ -106,6 +109,12 @@ inline Tribarra tribarra(int cubos = 5) {
   }
   v.aristas = trozos;
   return v;
+}
+
+// The centres of its three corners, where the arms meet, in the same measure as tribarra().
+inline std::array<QPointF, 3> esquinasTribarra(int cubos = 5) {
+  const auto e = esquinasPenrose(QPointF(0, 0), 1, cubos);
+  return {e[0], e[1], e[2]};
 }
 
 // The tribar painted: faces in three tones (none: left unpainted), then its edges.
