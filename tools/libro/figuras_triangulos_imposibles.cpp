@@ -603,27 +603,72 @@ void real74(Diapositiva& d) {
   d.mascara(blanca, lado, C(3700, 1700, 1700, 2000), 24);
 }
 
+// A person seen from the front, feet at `pie`, `alto` tall.
+void persona(QPainter& q, QPointF pie, double alto, QColor ropa) {
+  const double u = alto / 8;
+  q.save();
+  q.setPen(QPen(QColor(40, 35, 30), u * 0.9, Qt::SolidLine, Qt::RoundCap));
+  q.drawLine(pie + QPointF(-u * 0.6, 0), pie + QPointF(-u * 0.3, -u * 3.6));  // legs
+  q.drawLine(pie + QPointF(u * 0.6, 0), pie + QPointF(u * 0.3, -u * 3.6));
+  q.setPen(QPen(ropa.darker(130), u * 0.7, Qt::SolidLine, Qt::RoundCap));
+  q.drawLine(pie + QPointF(-u, -u * 6.2), pie + QPointF(-u * 1.3, -u * 3.8));  // arms
+  q.drawLine(pie + QPointF(u, -u * 6.2), pie + QPointF(u * 1.3, -u * 3.8));
+  q.setPen(Qt::NoPen);
+  q.setBrush(ropa);
+  q.drawRoundedRect(QRectF(pie.x() - u, pie.y() - u * 6.6, 2 * u, u * 3.2), u * 0.5, u * 0.5);
+  q.setBrush(QColor(224, 180, 140));
+  q.drawEllipse(QPointF(pie.x(), pie.y() - u * 7.3), u * 0.7, u * 0.8);
+  q.restore();
+}
+
+// The sculpture in its park, seen from the one corner where it closes: aluminium beams in three
+// tones, standing on a low plinth on the lawn, people at its foot for its size.
 void gigante80(Diapositiva& d) {
-  QImage img = lienzoTransparente(400, 300);
+  const Caja caja = C(800, 1540, 3900, 2420);
+  const QSize s = tamanoParaCaja(caja, 800);
+  QImage img = lienzo(s.width(), s.height());
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
+  const double suelo = s.height() * 0.78;
+  QLinearGradient cielo(0, 0, 0, suelo);
+  cielo.setColorAt(0, QColor(150, 196, 236));
+  cielo.setColorAt(1, QColor(226, 238, 248));
+  q.fillRect(QRectF(0, 0, s.width(), suelo), cielo);
+  QLinearGradient cesped(0, suelo, 0, s.height());
+  cesped.setColorAt(0, QColor(120, 170, 80));
+  cesped.setColorAt(1, QColor(80, 140, 50));
+  q.fillRect(QRectF(0, suelo, s.width(), s.height() - suelo), cesped);
+  // Trees far off along the edge of the lawn.
   q.setPen(Qt::NoPen);
-  q.setBrush(QColor(110, 170, 80));
-  q.drawEllipse(QPointF(200, 300), 200, 40);
-  const QColor tonos[3] = {QColor(250, 250, 250), QColor(190, 190, 200), QColor(120, 120, 135)};
-  for (const Faceta& f : triangoloPenrose(QPointF(200, 40), 26, 6, tonos)) {
-    q.setBrush(f.color);
-    q.drawPolygon(QPolygonF(QList<QPointF>(f.puntos.begin(), f.puntos.end())));
+  for (int i = 0; i < 9; ++i) {
+    const double x = 30 + i * 95 + (i % 3) * 17, r = 26 + (i * 7) % 15;
+    q.setBrush(QColor(70, 90, 60));
+    q.drawRect(QRectF(x - 3, suelo - r * 0.9, 6, r * 0.9));
+    q.setBrush(QColor(60 + (i % 3) * 12, 120 + (i % 2) * 15, 60));
+    q.drawEllipse(QPointF(x, suelo - r * 1.3), r * 0.8, r);
   }
-  // People for scale.
-  for (int i = 0; i < 3; ++i) {
-    const double x = 70 + i * 18;
-    q.setBrush(QColor(40, 40, 40));
-    q.drawEllipse(QPointF(x, 262), 3, 3);
-    q.drawRect(QRectF(x - 3, 265, 6, 14));
-  }
+  // The sculpture: its lowest corner on a plinth on the lawn.
+  const Tribarra t = tribarra(6);
+  const QRectF marco = t.marco();
+  const double alto = suelo - 30 - 24, k = alto / marco.height();
+  QTransform m;
+  m.translate(s.width() * 0.5 - marco.center().x() * k, suelo - 24 - marco.bottom() * k);
+  m.scale(k, k);
+  const Tribarra e = t.transformada(m);
+  const QRectF pie = e.marco();
+  q.setBrush(QColor(60, 90, 40, 120));
+  q.drawEllipse(QPointF(pie.left() + pie.width() * 0.35, suelo + 10), pie.width() * 0.45, 14);
+  q.setBrush(QColor(180, 176, 168));
+  q.setPen(QPen(QColor(70, 70, 70), 2));
+  q.drawRect(QRectF(pie.left() - 10, suelo - 24, pie.width() * 0.22, 30));
+  const QColor aluminio[3] = {QColor(246, 248, 250), QColor(150, 160, 176), QColor(70, 80, 98)};
+  pintarTribarra(q, e, aluminio, QPen(QColor(30, 34, 44), 2.5));
+  // People at its foot.
+  persona(q, QPointF(pie.left() + pie.width() * 0.5, suelo + 38), 66, QColor(200, 60, 50));
+  persona(q, QPointF(pie.left() + pie.width() * 0.58, suelo + 34), 60, QColor(50, 90, 170));
+  persona(q, QPointF(pie.right() + 40, suelo + 30), 62, QColor(230, 170, 40));
   q.end();
-  d.mascara(img, C(1100, 1500, 3600, 2600), 24);
+  d.mascara(img, caja, 24);
 }
 
 void papel82(Diapositiva& d) {
