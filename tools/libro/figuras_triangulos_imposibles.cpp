@@ -566,7 +566,73 @@ void tridente65(Diapositiva& d) {
                  24);
 }
 
-// A three-bar object seen from its one right spot (vector, left) and from the side (right).
+// The chain of cubes of Penrose's triangle (along x, then y, then z) seen from any side: turned
+// by `giro` about the upright and looked at from `altura` above the horizon. Cubes are painted
+// from the farthest; a face against a neighbour is left out. The top is light, the faces across
+// x mid, the faces across y dark.
+std::vector<Faceta> cadenaDesde(int L, double lado, double giro, double altura,
+                                const QColor (&tonos)[3]) {
+  struct Cubo {
+    int x, y, z;
+  };
+  std::vector<Cubo> v;
+  for (int i = 0; i < L; ++i) v.push_back({i, 0, 0});
+  for (int j = 1; j < L; ++j) v.push_back({L - 1, j, 0});
+  for (int k = 1; k < L; ++k) v.push_back({L - 1, L - 1, k});
+  const double cg = std::cos(giro), sg = std::sin(giro), ca = std::cos(altura),
+               sa = std::sin(altura);
+  auto pr = [&](double x, double y, double z) {
+    const double xr = x * cg - y * sg, yr = x * sg + y * cg;
+    return QPointF(xr * lado, -(z * ca - yr * sa) * lado);
+  };
+  auto fondo = [&](const Cubo& c) {
+    const double x = c.x + 0.5, y = c.y + 0.5, z = c.z + 0.5;
+    return (x * sg + y * cg) * ca + z * sa;  // larger is farther
+  };
+  std::sort(v.begin(), v.end(), [&](const Cubo& a, const Cubo& b) { return fondo(a) > fondo(b); });
+  auto hay = [&](int x, int y, int z) {
+    return std::any_of(v.begin(), v.end(),
+                       [&](const Cubo& c) { return c.x == x && c.y == y && c.z == z; });
+  };
+  // The viewer's direction, in the cubes' measure: towards -y' and up.
+  const double vx = -sg * -ca, vy = -cg * -ca, vz = sa;
+  std::vector<Faceta> f;
+  for (const Cubo& c : v) {
+    const double x = c.x, y = c.y, z = c.z;
+    struct Cara {
+      int nx, ny, nz, tono;
+      std::vector<QPointF> p;
+    };
+    const Cara caras[6] = {
+        {0,
+         0,
+         1,
+         0,
+         {pr(x, y, z + 1), pr(x + 1, y, z + 1), pr(x + 1, y + 1, z + 1), pr(x, y + 1, z + 1)}},
+        {0, 0, -1, 0, {pr(x, y, z), pr(x + 1, y, z), pr(x + 1, y + 1, z), pr(x, y + 1, z)}},
+        {1,
+         0,
+         0,
+         1,
+         {pr(x + 1, y, z), pr(x + 1, y + 1, z), pr(x + 1, y + 1, z + 1), pr(x + 1, y, z + 1)}},
+        {-1, 0, 0, 1, {pr(x, y, z), pr(x, y + 1, z), pr(x, y + 1, z + 1), pr(x, y, z + 1)}},
+        {0,
+         1,
+         0,
+         2,
+         {pr(x, y + 1, z), pr(x + 1, y + 1, z), pr(x + 1, y + 1, z + 1), pr(x, y + 1, z + 1)}},
+        {0, -1, 0, 2, {pr(x, y, z), pr(x + 1, y, z), pr(x + 1, y, z + 1), pr(x, y, z + 1)}}};
+    for (const Cara& k : caras) {
+      if (k.nx * vx + k.ny * vy + k.nz * vz <= 1e-9) continue;
+      if (hay(c.x + k.nx, c.y + k.ny, c.z + k.nz)) continue;
+      f.push_back({k.p, tonos[k.tono]});
+    }
+  }
+  return f;
+}
+
+// A three-bar object seen from its one right spot (vector, left) and the same bars from the
+// side (right), where the last bar ends far behind the first.
 void real74(Diapositiva& d) {
   const QColor tonos[3] = {QColor(255, 153, 102), QColor(204, 51, 0), QColor(153, 51, 0)};
   const std::vector<Faceta> f = triangoloPenrose(QPointF(0, 0), 10, 6, tonos);
@@ -574,9 +640,9 @@ void real74(Diapositiva& d) {
   for (const Faceta& x : f)
     for (const QPointF& p : x.puntos)
       b = b.isNull() ? QRectF(p, QSizeF(0.01, 0.01)) : b.united(QRectF(p, QSizeF(0.01, 0.01)));
-  const double k = 2200 / b.height();
+  const double k = 2040 / (b.height() * kPasoY);
   auto M = [&](QPointF p) {
-    return redondo(500 + (p.x() - b.left()) * k, 1600 + (p.y() - b.top()) * k * 0.937);
+    return redondo(450 + (p.x() - b.left()) * k, 1720 + (p.y() - b.top()) * k * kPasoY);
   };
   d.pluma({PS_SOLID, 18, colores::pardoRojizo});
   for (const Faceta& x : f) {
@@ -585,22 +651,29 @@ void real74(Diapositiva& d) {
     d.pincel({BS_SOLID, color(x.color)});
     d.poligono(v, true);
   }
-  // From the side the chain is open: the last beam stops short of the first, well behind it.
-  QImage lado = lienzo(300, 300);
+  // From the side: the same cubes, turned a quarter of the way round and seen from lower down.
+  const Caja caja = C(2900, 1700, 2500, 2120);
+  const QSize s = tamanoParaCaja(caja, 500);
+  QImage lado = lienzo(s.width(), s.height());
   QPainter q(&lado);
   q.setRenderHint(QPainter::Antialiasing);
-  q.setPen(QPen(QColor(120, 30, 0), 2));
-  q.setBrush(QColor(204, 51, 0));
-  q.drawRect(QRectF(40, 230, 200, 30));  // first beam, along the ground
-  q.drawRect(QRectF(210, 60, 30, 200));  // second, upright at the far end
-  q.setBrush(QColor(255, 153, 102));
-  q.drawPolygon(QPolygonF(
-      {QPointF(240, 60), QPointF(120, 120), QPointF(120, 145), QPointF(240, 85)}));  // third
-  q.setPen(QPen(QColor(60, 60, 60), 2, Qt::DashLine));
-  q.drawLine(QPointF(120, 130), QPointF(40, 230));
+  std::vector<Faceta> g = cadenaDesde(6, 1, -0.25, 0.42, tonos);
+  QRectF bg;
+  for (const Faceta& x : g)
+    for (const QPointF& p : x.puntos) bg |= QRectF(p, QSizeF(1e-3, 1e-3));
+  const double kg = std::min((s.width() - 40) / bg.width(), (s.height() - 40) / bg.height());
+  QTransform m;
+  m.translate(s.width() / 2.0, s.height() / 2.0);
+  m.scale(kg, kg);
+  m.translate(-bg.center().x(), -bg.center().y());
+  q.setPen(QPen(QColor(204, 51, 0).darker(150), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  for (const Faceta& x : g) {
+    q.setBrush(x.color);
+    q.drawPolygon(m.map(poli(x)));
+  }
   q.end();
-  QImage blanca = lienzo(300, 300, Qt::white);
-  d.mascara(blanca, lado, C(3700, 1700, 1700, 2000), 24);
+  QImage blanca = lienzo(s.width(), s.height(), Qt::white);
+  d.mascara(blanca, lado, caja, 24);
 }
 
 // A person seen from the front, feet at `pie`, `alto` tall.
