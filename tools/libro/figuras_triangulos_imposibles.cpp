@@ -744,32 +744,84 @@ void gigante80(Diapositiva& d) {
   d.mascara(img, caja, 24);
 }
 
-void papel82(Diapositiva& d) {
-  QImage img = lienzo(480, 280);
-  QPainter q(&img);
-  q.setRenderHint(QPainter::Antialiasing, false);
-  const QColor tonos[3] = {QColor(255, 220, 120), QColor(140, 200, 240), QColor(190, 230, 150)};
-  for (int k = 0; k < 3; ++k) {
-    const QPointF o(20 + k * 110, 30);
-    q.setPen(QPen(Qt::black, 2));
-    q.setBrush(tonos[k]);
-    q.drawPolygon(QPolygonF({o, o + QPointF(30, 0), o + QPointF(30, 150), o + QPointF(90, 150),
-                             o + QPointF(90, 180), o + QPointF(0, 180)}));
-    q.setBrush(Qt::white);  // the tabs
-    q.drawPolygon(QPolygonF({o, o + QPointF(30, 0), o + QPointF(24, -14), o + QPointF(6, -14)}));
-    q.drawPolygon(QPolygonF({o + QPointF(90, 150), o + QPointF(104, 156), o + QPointF(104, 174),
-                             o + QPointF(90, 180)}));
-    q.setPen(QPen(Qt::black, 1, Qt::DashLine));  // the folds
-    q.drawLine(o + QPointF(15, 0), o + QPointF(15, 165));
-    q.drawLine(o + QPointF(15, 165), o + QPointF(90, 165));
+// The net of one square bar `largo` panels long, upright: four panels side by side (top, side,
+// bottom, side) with a glue tab down the last, and a square end at each end of the first, each
+// with its tabs. Cut along the solid lines, fold along the dotted ones.
+void redBarra(QPainter& q, QPointF o, double w, int largo, const QColor (&tonos)[3], int numero) {
+  const double l = largo * w;
+  const QPen corte(Qt::black, 3, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin);
+  const QPen pliegue(Qt::black, 2, Qt::DashLine);
+  const QColor caras[4] = {tonos[0], tonos[1], Qt::white, tonos[2]};
+  const QColor solapa(214, 214, 214);
+  q.setPen(corte);
+  // Tabs first, so the panels' edges lie over them.
+  q.setBrush(solapa);
+  const double t = w * 0.35;
+  q.drawPolygon(QPolygonF({o + QPointF(4 * w, 0), o + QPointF(4 * w + t, t),
+                           o + QPointF(4 * w + t, l - t), o + QPointF(4 * w, l)}));
+  for (double y : {-w, l + w}) {  // the ends' side tabs
+    const double s = y < 0 ? -1 : 1;
+    for (double x : {0.0, w}) {
+      const double dx = x == 0 ? -t : t;
+      q.drawPolygon(QPolygonF({o + QPointF(x, y - s * w), o + QPointF(x + dx, y - s * w + s * t),
+                               o + QPointF(x + dx, y - s * t), o + QPointF(x, y)}));
+    }
+    q.drawPolygon(QPolygonF({o + QPointF(0, y), o + QPointF(t, y + s * t),
+                             o + QPointF(w - t, y + s * t), o + QPointF(w, y)}));
   }
-  q.setPen(Qt::NoPen);
-  for (const Faceta& f : triangoloPenrose(QPointF(410, 60), 13, 5, tonos)) {
-    q.setBrush(f.color);
-    q.drawPolygon(QPolygonF(QList<QPointF>(f.puntos.begin(), f.puntos.end())));
+  for (int i = 0; i < 4; ++i) {
+    q.setBrush(caras[i]);
+    q.setPen(Qt::NoPen);
+    q.drawRect(QRectF(o + QPointF(i * w, 0), QSizeF(w, l)));
+  }
+  q.setBrush(tonos[1]);
+  q.drawRect(QRectF(o + QPointF(0, -w), QSizeF(w, w)));
+  q.drawRect(QRectF(o + QPointF(0, l), QSizeF(w, w)));
+  q.setBrush(Qt::NoBrush);
+  q.setPen(corte);
+  q.drawPolygon(QPolygonF({o + QPointF(0, -w), o + QPointF(w, -w), o + QPointF(w, 0),
+                           o + QPointF(4 * w, 0), o + QPointF(4 * w, l), o + QPointF(w, l),
+                           o + QPointF(w, l + w), o + QPointF(0, l + w)}));
+  q.setPen(pliegue);
+  for (int i = 1; i <= 4; ++i) q.drawLine(o + QPointF(i * w, 0), o + QPointF(i * w, l));
+  q.drawLine(o + QPointF(0, 0), o + QPointF(w, 0));
+  q.drawLine(o + QPointF(0, l), o + QPointF(w, l));
+  q.setPen(Qt::black);
+  q.setFont(letraDePintor(int(w * 0.7)));
+  q.drawText(QRectF(o + QPointF(0, l / 2 - w / 2), QSizeF(w, w)), Qt::AlignCenter,
+             QString::number(numero));
+}
+
+// A paper model: the nets of its three bars, and the bars glued at right angles, from the side.
+void papel82(Diapositiva& d) {
+  const Caja caja = C(300, 1540, 5300, 2420);
+  const QSize s = tamanoParaCaja(caja, 1080);
+  QImage img = lienzo(s.width(), s.height());
+  QPainter q(&img);
+  q.setRenderHint(QPainter::Antialiasing);
+  const QColor tonos[3] = {QColor(255, 214, 130), QColor(228, 128, 70), QColor(150, 74, 44)};
+  const double w = (s.height() - 16) / 8.8;
+  const int largos[3] = {6, 5, 5};
+  for (int i = 0; i < 3; ++i)
+    redBarra(q, QPointF(20 + w * 0.4 + i * w * 5.1, 8 + w * 1.4), w, largos[i], tonos, i + 1);
+  std::vector<Faceta> g = cadenaDesde(6, 1, -0.25, 0.42, tonos);
+  QRectF bg;
+  for (const Faceta& x : g)
+    for (const QPointF& p : x.puntos) bg |= QRectF(p, QSizeF(1e-3, 1e-3));
+  const QRectF sitio(w * 15.8, 20, s.width() - w * 15.8 - 10, s.height() - 40);
+  const double kg = std::min(sitio.width() / bg.width(), sitio.height() / bg.height());
+  QTransform m;
+  m.translate(sitio.center().x(), sitio.center().y());
+  m.scale(kg, kg);
+  m.translate(-bg.center().x(), -bg.center().y());
+  // Card has no seams: each face in its tone, its rim in the same tone.
+  for (const Faceta& x : g) {
+    q.setPen(QPen(x.color, 1.5));
+    q.setBrush(x.color);
+    q.drawPolygon(m.map(poli(x)));
   }
   q.end();
-  d.mapaDeBits(img, C(500, 1560, 4800, 2500), 8);
+  d.mapaDeBits(enPaleta(img), caja, 8);
 }
 
 }  // namespace
