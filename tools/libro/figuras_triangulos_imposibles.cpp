@@ -32,19 +32,6 @@ std::vector<std::vector<Punto>> encajar(const std::vector<Faceta>& f, Caja c) {
   return v;
 }
 
-// Line drawings as black on white, for the one-bit masked pairs.
-QImage dibujoDeLineas(int w, int h, const std::vector<Faceta>& f) {
-  QImage img = lienzoTransparente(w, h);
-  QPainter q(&img);
-  q.setRenderHint(QPainter::Antialiasing, false);
-  q.setPen(QPen(Qt::black, 3));
-  for (const Faceta& x : f) {
-    q.setBrush(x.color);
-    q.drawPolygon(QPolygonF(QList<QPointF>(x.puntos.begin(), x.puntos.end())));
-  }
-  return img;
-}
-
 // A fork drawn in lines, `p` apart: on the left, round prongs (two lines each) or loops (four);
 // on the right, square bars, each from one line to another, or a U that joins them. Lines in
 // `cortas` stop half way; the others run the whole length.
@@ -55,6 +42,15 @@ struct Horquilla {
   bool lazos = false;
   bool base = false;
 };
+
+// The end of a cylinder, lit from the upper left.
+QBrush sombraDeElipse() {
+  QLinearGradient g(0, 0, 1, 1);
+  g.setCoordinateMode(QGradient::ObjectBoundingMode);
+  g.setColorAt(0, QColor(246, 246, 250));
+  g.setColorAt(1, QColor(160, 160, 180));
+  return g;
+}
 
 void dibujarHorquilla(QPainter& q, const Horquilla& h, QPointF o, double p, double largo,
                       const QBrush& lado) {
@@ -117,22 +113,21 @@ QImage horquilla(const Horquilla& h, double p, double largo, QColor tinta, const
   return img;
 }
 
-// The trident drawn in four steps.
-QImage tridentePaso(int paso) {
-  QImage img = lienzo(260, 180);
+// The trident drawn in four steps: short cylinders, their lines carried on, the two bars closed,
+// the middle lines cut short.
+QImage tridentePaso(int paso, QSize s) {
+  QImage img = lienzo(s.width(), s.height());
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
-  q.setPen(QPen(QColor(30, 30, 30), 3));
-  const double ys[6] = {30, 60, 75, 105, 120, 150};
-  for (int i = 0; i < 3; ++i) q.drawEllipse(QPointF(40, (ys[2 * i] + ys[2 * i + 1]) / 2), 8, 15);
-  const double fin = paso >= 2 ? 220 : 80;
-  for (int i = 0; i < 6; ++i)
-    q.drawLine(QPointF(40, ys[i]),
-               QPointF(i == 1 || i == 4 ? (paso >= 4 ? 130 : fin) : fin, ys[i]));
-  if (paso >= 3)
-    for (auto [a, b] : {std::pair{ys[0], ys[2]}, std::pair{ys[3], ys[5]}})
-      q.drawPolygon(QPolygonF(
-          {QPointF(220, a), QPointF(236, a - 10), QPointF(236, b - 10), QPointF(220, b)}));
+  const double p = s.height() / 8.6;
+  q.setPen(QPen(QColor(30, 30, 30), 4, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
+  q.setBrush(sombraDeElipse());
+  const std::vector<std::pair<int, int>> barras = {{0, 2}, {3, 5}};
+  const Horquilla h{6, paso == 1 ? std::vector<int>{0, 1, 2, 3, 4, 5}
+                    : paso == 4  ? std::vector<int>{1, 4}
+                                 : std::vector<int>{},
+                    paso >= 3 ? barras : std::vector<std::pair<int, int>>{}};
+  dibujarHorquilla(q, h, QPointF(1.5 * p, 2 * p), p, s.width() - 4.2 * p, QColor(170, 170, 186));
   return img;
 }
 
@@ -429,7 +424,7 @@ void tridente48(Diapositiva& d) {
   q.setRenderHint(QPainter::Antialiasing);
   const double p = s.height() / 8.6, largo = s.width() - 6.4 * p;
   q.setPen(QPen(QColor(30, 30, 30), 5, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
-  q.setBrush(QColor(222, 222, 232));
+  q.setBrush(sombraDeElipse());
   dibujarHorquilla(q, {6, {1, 4}, {{0, 2}, {3, 5}}, false, true}, QPointF(1.5 * p, 1.8 * p), p,
                    largo, QColor(160, 160, 178));
   q.end();
@@ -452,6 +447,16 @@ void familia49(Diapositiva& d) {
 }
 
 // The tribar in four steps: guide triangles, the bands carried on, the hidden lines gone, shaded.
+// A step's number on a yellow tag, its top left corner at (x, y), beside the step's drawing.
+void etiquetaDePaso(Diapositiva& d, int x, int y, int n) {
+  d.pluma({PS_SOLID, 6, colores::negro});
+  d.pincel({BS_SOLID, {255, 204, 0}});
+  d.poligono({P(x, y), P(x + 170, y), P(x + 170, y + 180), P(x, y + 180)});
+  const std::string t = std::to_string(n);
+  d.texto(P(x + 85 - d.ancho(t, letras::etiqueta) / 2, y + 140), t, letras::etiqueta,
+          colores::negro);
+}
+
 void pasos64(Diapositiva& d) {
   const QColor tonos[3] = {QColor(234, 234, 234), QColor(204, 51, 0), QColor(0, 128, 0)};
   const std::vector<Faceta> f = triangoloPenrose(QPointF(0, 0), 1, 5, tonos);
@@ -497,9 +502,9 @@ void pasos64(Diapositiva& d) {
   QRectF b;
   for (const auto& t : guias)
     for (const QPointF& p : t) b |= QRectF(p, QSizeF(0.01, 0.01));
-  const double k = 1080 / std::max(b.width(), b.height() * kPasoY);
+  const double k = 1250 / std::max(b.width(), b.height() * kPasoY);
   for (int paso = 0; paso < 4; ++paso) {
-    const double ox = 320 + paso * 1300, oy = 2330;
+    const double ox = 420 + paso * 1330, oy = 2060;
     auto M = [&](QPointF p) {
       return redondo(ox + (p.x() - b.left()) * k, oy + (p.y() - b.top()) * k * kPasoY);
     };
@@ -550,20 +555,16 @@ void pasos64(Diapositiva& d) {
         d.poligono(t);
       }
     }
-    // The step's number on a tag.
-    const int cx = static_cast<int>(ox + b.width() * k / 2);
-    d.pluma({PS_SOLID, 6, colores::negro});
-    d.pincel({BS_SOLID, {255, 204, 0}});
-    d.poligono({P(cx - 70, 3700), P(cx + 70, 3700), P(cx + 70, 3850), P(cx - 70, 3850)});
-    const std::string n = std::to_string(paso + 1);
-    d.texto(P(cx - d.ancho(n, letras::etiqueta) / 2, 3812), n, letras::etiqueta, colores::negro);
+    etiquetaDePaso(d, static_cast<int>(ox) - 230, static_cast<int>(oy), paso + 1);
   }
 }
 
 void tridente65(Diapositiva& d) {
-  for (int i = 0; i < 4; ++i)
-    d.mapaDeBits(tridentePaso(i + 1), C(300 + (i % 2) * 2700, 1900 + (i / 2) * 1150, 2500, 1050),
-                 24);
+  for (int i = 0; i < 4; ++i) {
+    const Caja caja = C(520 + (i % 2) * 2700, 1720 + (i / 2) * 1160, 2300, 1060);
+    d.mapaDeBits(tridentePaso(i + 1, tamanoParaCaja(caja, 480)), caja, 24);
+    etiquetaDePaso(d, caja.x - 230, caja.y + 60, i + 1);
+  }
 }
 
 // The chain of cubes of Penrose's triangle (along x, then y, then z) seen from any side: turned
