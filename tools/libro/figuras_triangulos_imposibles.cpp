@@ -22,7 +22,7 @@ namespace quim::libro {
 namespace {
 
 std::vector<std::vector<Punto>> encajar(const std::vector<Faceta>& f, Caja c) {
-  const Encaje e = encaje(f, c);
+  const Encaje e = encaje(f, c, kPasoY);
   std::vector<std::vector<Punto>> v;
   for (const Faceta& x : f) {
     std::vector<Punto> p;
@@ -123,9 +123,10 @@ QImage tridentePaso(int paso, QSize s) {
   q.setPen(QPen(QColor(30, 30, 30), 4, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
   q.setBrush(sombraDeElipse());
   const std::vector<std::pair<int, int>> barras = {{0, 2}, {3, 5}};
-  const Horquilla h{6, paso == 1 ? std::vector<int>{0, 1, 2, 3, 4, 5}
-                    : paso == 4  ? std::vector<int>{1, 4}
-                                 : std::vector<int>{},
+  const Horquilla h{6,
+                    paso == 1   ? std::vector<int>{0, 1, 2, 3, 4, 5}
+                    : paso == 4 ? std::vector<int>{1, 4}
+                                : std::vector<int>{},
                     paso >= 3 ? barras : std::vector<std::pair<int, int>>{}};
   dibujarHorquilla(q, h, QPointF(1.5 * p, 2 * p), p, s.width() - 4.2 * p, QColor(170, 170, 186));
   return img;
@@ -134,7 +135,7 @@ QImage tridentePaso(int paso, QSize s) {
 void tribarra39(Diapositiva& d) {
   const QColor tonos[3] = {QColor(234, 234, 234), QColor(204, 51, 0), QColor(0, 128, 0)};
   const std::vector<Faceta> f = triangoloPenrose(QPointF(0, 0), 10, 6, tonos);
-  const auto v = encajar(f, C(1500, 1500, 2900, 2600));
+  const auto v = encajar(f, C(1400, 1580, 3000, 2400));
   d.pluma(plumaNula);
   for (size_t i = 0; i < f.size(); ++i) {
     d.pincel({BS_SOLID, color(f[i].color)});
@@ -411,7 +412,7 @@ void anillo47(Diapositiva& d) {
     q.drawPolyline(linea);
   }
   q.end();
-  d.mapaDeBits(img, C(1700, 1560, 2500, 2600), 24);
+  d.mapaDeBits(img, cajaProporcionada(img.size(), C(1600, 1560, 2700, 2440)), 24);
 }
 
 // The trident: three round prongs on the left whose six edges end, on the right, as two

@@ -15,7 +15,7 @@ const std::vector<TextoPagina>& textosImposibles() {
          816,
          {{"Tres barras rectas, unidas en ángulo recto, forman un", N},
           {"triángulo. Cada esquina es perfecta; el conjunto no puede", N},
-          {"existir. Es el triángulo de Penrose. Recorre una barra con", N},
+          {"existir. Es el triángulo de Penrose. ~Recorre una barra con~", N},
           {"el dedo: empieza delante y acaba detrás.", A}}}}},
       {40,
        {{250,
