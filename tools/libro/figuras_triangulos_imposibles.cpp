@@ -157,43 +157,42 @@ std::vector<PiezaViga> tribarra41(QSize s, double pliegue = 0.5) {
                    QRectF(4, 4, s.width() - 8, s.height() - 8));
 }
 
-// Round bars: each beam a tube, shaded by lines along it, darker towards its two edges.
+// Round bars: no fold between the two faces a beam shows, only shading lines along it, close
+// together at its two edges and none along its middle, where the light falls.
 QImage redondas41(QSize s) {
   QImage img = lienzoTransparente(s.width(), s.height());
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing, false);
-  const auto v = tribarra41(s);
-  for (size_t i = 0; i + 1 < v.size(); i += 2) {
-    QPainterPath tubo;
-    for (size_t j = i; j < i + 2; ++j) {
-      QPainterPath p;
-      p.addPolygon(QPolygonF(QList<QPointF>(v[j].puntos.begin(), v[j].puntos.end())));
-      p.closeSubpath();
-      tubo = tubo.united(p);
-    }
-    tubo = tubo.simplified();
+  auto v = tribarra41(s);
+  for (size_t i = 0; i < v.size(); ++i) {
+    PiezaViga& p = v[i];
+    const bool fuera = i % 2 == 0;
+    QPainterPath forma;
+    forma.addPolygon(QPolygonF(QList<QPointF>(p.puntos.begin(), p.puntos.end())));
+    forma.closeSubpath();
     q.setPen(Qt::NoPen);
     q.setBrush(Qt::white);
-    q.drawPath(tubo);
+    q.drawPath(forma);
     q.save();
-    q.setClipPath(tubo);
-    const QLineF eje = v[i].eje;
-    const QPointF d = (eje.p2() - eje.p1()) / eje.length();
-    // The beam's width, from the outer edge in: the inner face's last corner lies on its edge.
-    const QPointF n = v[i + 1].puntos[2] - v[i + 1].puntos[1];
-    const QPointF u(-d.y(), d.x());
-    const double ancho = std::abs(QPointF::dotProduct(v[i + 1].puntos[2] - eje.p1(), u));
-    const QPointF dentro = QPointF::dotProduct(n, u) > 0 ? u : -u;
+    q.setClipPath(forma);
+    // The piece's edge on the beam's outline, and the way into the piece from it.
+    const QLineF borde = fuera ? QLineF(p.puntos[0], p.puntos[1]) : QLineF(p.puntos[2], p.puntos[3]);
+    const QPointF d = (borde.p2() - borde.p1()) / borde.length();
+    QPointF n(-d.y(), d.x());
+    const QPointF otro = fuera ? p.puntos[2] : p.puntos[0];
+    if (QPointF::dotProduct(otro - borde.p1(), n) < 0) n = -n;
+    const double ancho = QPointF::dotProduct(otro - borde.p1(), n);
     q.setPen(QPen(Qt::black, 1));
-    for (double t : {0.06, 0.62, 0.72, 0.8, 0.86, 0.91, 0.95}) {
-      const QPointF o = eje.p1() + dentro * (t * ancho);
+    for (double t : {0.05, 0.14, 0.27, 0.45}) {
+      const QPointF o = borde.p1() + n * (t * ancho);
       q.drawLine(o - d * 1000, o + d * 1000);
     }
     q.restore();
-    q.setPen(kTrazo41);
-    q.setBrush(Qt::NoBrush);
-    q.drawPath(tubo);
+    p.trazos = fuera ? std::vector<bool>{true, false, false, true}
+                     : std::vector<bool>{false, true, true, false};
   }
+  q.setPen(kTrazo41);
+  for (const QLineF& l : aristasDe(v)) q.drawLine(l);
   return img;
 }
 
