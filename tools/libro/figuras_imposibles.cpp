@@ -23,8 +23,8 @@ const std::vector<QColor> kTonos = {QColor(250, 214, 120), QColor(204, 51, 0), Q
 void pentagono44(Diapositiva& d) {
   const double paso = pasoY(5219, 4023);
   const auto v =
-      encajadas(vigasImposibles({.lados = 5, .ancho = 30}), QRectF(300, 1600, 3100, 2330), paso);
-  dibujarVigas(d, enBandas(v, 7), kTonos, {PS_SOLID, 18, {40, 25, 20}}, aristasDe(v), 16);
+      encajadas(vigasImposibles({.lados = 5, .ancho = 28}), QRectF(300, 1600, 3100, 2330), paso);
+  dibujarVigas(d, enBandas(v, 12), kTonos, {PS_SOLID, 18, {40, 25, 20}}, aristasDe(v), 16);
   const Caja caja = C(3650, 2000, 1600, 1900);
   const QSize s(300, 300);
   QImage h = lienzo(s.width(), s.height());
