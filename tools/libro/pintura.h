@@ -108,4 +108,9 @@ inline QSize tamanoParaCaja(Caja c, int ancho, double paso = kPasoY) {
   return {ancho, static_cast<int>(std::lround(ancho * c.alto / (c.ancho * paso)))};
 }
 
+// The same for an image painted by code: its box inside `dentro`.
+inline Caja cajaDeImagen(const QImage& img, Caja dentro) {
+  return cajaProporcionada(img.size(), dentro);
+}
+
 }  // namespace quim::libro
