@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "barras.h"
+#include "diapositiva.h"
+#include "geometria.h"
 
 namespace quim::libro {
 
@@ -131,6 +133,27 @@ inline void pintarTribarra(QPainter& q, const Tribarra& t, const QColor* tonos, 
   q.setBrush(Qt::NoBrush);
   for (const QLineF& l : t.aristas) q.drawLine(l);
   q.restore();
+}
+
+// The tribar in vector records on a slide, already in its units (see encajada with kPasoY):
+// the faces filled in three tones (none: not filled), then the edges in the pen.
+inline void dibujarTribarra(Diapositiva& d, const Tribarra& t, const QColor* tonos,
+                            const Lapiz& pluma) {
+  auto punto = [](QPointF p) { return redondo(p.x(), p.y()); };
+  if (tonos) {
+    d.pluma(plumaNula);
+    for (int i = 0; i < 3; ++i) {
+      d.pincel({BS_SOLID,
+                {uint8_t(tonos[i].red()), uint8_t(tonos[i].green()), uint8_t(tonos[i].blue())}});
+      for (const QPolygonF& p : t.caras[i].toFillPolygons()) {
+        std::vector<Punto> v;
+        for (const QPointF& q : p) v.push_back(punto(q));
+        d.poligono(v);
+      }
+    }
+  }
+  d.pluma(pluma);
+  for (const QLineF& l : t.aristas) d.polilinea({punto(l.p1()), punto(l.p2())});
 }
 
 }  // namespace quim::libro
