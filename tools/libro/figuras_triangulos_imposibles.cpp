@@ -714,8 +714,8 @@ void gigante80(Diapositiva& d) {
   q.fillRect(QRectF(0, suelo, s.width(), s.height() - suelo), cesped);
   // Trees far off along the edge of the lawn.
   q.setPen(Qt::NoPen);
-  for (int i = 0; i < 9; ++i) {
-    const double x = 30 + i * 95 + (i % 3) * 17, r = 26 + (i * 7) % 15;
+  for (int i = 0; i < 8; ++i) {
+    const double x = 46 + i * 96 + (i % 3) * 12, r = 26 + (i * 7) % 15;
     q.setBrush(QColor(70, 90, 60));
     q.drawRect(QRectF(x - 3, suelo - r * 0.9, 6, r * 0.9));
     q.setBrush(QColor(60 + (i % 3) * 12, 120 + (i % 2) * 15, 60));
