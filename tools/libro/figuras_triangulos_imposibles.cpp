@@ -151,10 +151,11 @@ void panel41(Diapositiva& d) {
 
 const QPen kTrazo41(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
 
-// One tribar for a box of the panel, as beams, on a one-bit bitmap.
+// One tribar for a box of the panel, as beams, on a one-bit bitmap; the box reaches down over
+// its label, which the bitmap leaves clear.
 std::vector<PiezaViga> tribarra41(QSize s, double pliegue = 0.5) {
   return encajadas(vigasImposibles({.lados = 3, .ancho = 32, .giro = 0, .pliegue = pliegue}),
-                   QRectF(4, 4, s.width() - 8, s.height() - 8));
+                   QRectF(4, 4, s.width() - 8, s.height() * 0.9 - 8));
 }
 
 // Round bars: no fold between the two faces a beam shows, only shading lines along it, close
@@ -239,8 +240,8 @@ QImage cinta41(QSize s) {
 }
 
 void disfraces41(Diapositiva& d) {
-  const Caja cajas[3] = {C(350, 1640, 1600, 2100), C(2150, 1640, 1600, 2100),
-                         C(3950, 1640, 1500, 2100)};
+  const Caja cajas[3] = {C(350, 1640, 1600, 2330), C(2150, 1640, 1600, 2330),
+                         C(3950, 1640, 1500, 2330)};
   QImage (*dibujos[3])(QSize) = {redondas41, agujero41, cinta41};
   for (int i = 0; i < 3; ++i) {
     const QSize s = tamanoParaCaja(cajas[i], 160);

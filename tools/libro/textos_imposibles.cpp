@@ -34,7 +34,7 @@ const std::vector<TextoPagina>& textosImposibles() {
           {"cintas planas. Cada esquina es correcta; lo imposible es", N},
           {"cómo se unen. El cerebro comprueba las piezas de una en", N},
           {"una y tarda en ver que el conjunto no encaja.", N}}}},
-       {{"barras redondas", 500, 3900}, {"con agujero", 2400, 3900}, {"cinta plana", 4200, 3900}}},
+       {{"barras redondas", 780, 3900}, {"con agujero", 2680, 3900}, {"cinta plana", 4420, 3900}}},
       {42,
        {{250,
          816,
