@@ -135,12 +135,17 @@ QImage tridentePaso(int paso, QSize s) {
 void tribarra39(Diapositiva& d) {
   const QColor tonos[3] = {QColor(234, 234, 234), QColor(204, 51, 0), QColor(0, 128, 0)};
   const std::vector<Faceta> f = triangoloPenrose(QPointF(0, 0), 10, 6, tonos);
-  const auto v = encajar(f, C(1400, 1580, 3000, 2400));
+  const Caja caja = C(1400, 1580, 3000, 2400);
+  const auto v = encajar(f, caja);
   d.pluma(plumaNula);
   for (size_t i = 0; i < f.size(); ++i) {
     d.pincel({BS_SOLID, color(f[i].color)});
     d.poligono(v[i]);
   }
+  // Its edges, so that the light top stands out from the page.
+  const Encaje e = encaje(f, caja, kPasoY);
+  d.pluma({PS_SOLID, 14, {40, 40, 40}});
+  for (const QLineF& l : tribarra(6).aristas) d.polilinea({e(l.p1() * 10), e(l.p2() * 10)});
 }
 
 void panel41(Diapositiva& d) {
@@ -177,7 +182,8 @@ QImage redondas41(QSize s) {
     q.save();
     q.setClipPath(forma);
     // The piece's edge on the beam's outline, and the way into the piece from it.
-    const QLineF borde = fuera ? QLineF(p.puntos[0], p.puntos[1]) : QLineF(p.puntos[2], p.puntos[3]);
+    const QLineF borde =
+        fuera ? QLineF(p.puntos[0], p.puntos[1]) : QLineF(p.puntos[2], p.puntos[3]);
     const QPointF d = (borde.p2() - borde.p1()) / borde.length();
     QPointF n(-d.y(), d.x());
     const QPointF otro = fuera ? p.puntos[2] : p.puntos[0];
