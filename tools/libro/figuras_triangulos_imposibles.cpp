@@ -278,7 +278,8 @@ void estrella45(Diapositiva& d) {
   const auto v = encajadas(vigasImposibles({.lados = 5, .salto = 2, .ancho = 16}),
                            QRectF(1300, 1720, 3200, 2380), kPasoY);
   d.pluma(plumaNula);
-  for (const PiezaViga& p : v) dibujarVigas(d, {p}, tonos, {PS_SOLID, 14, {0, 50, 40}});
+  for (const PiezaViga& p : v)
+    dibujarVigas(d, {p}, tonos, {PS_SOLID, 14, {0, 50, 40}}, {}, 0, true);
   // An ant on one beam, walking along it: head, thorax and abdomen, six legs, two feelers.
   QImage hormiga = lienzoTransparente(120, 80);
   QPainter q(&hormiga);
