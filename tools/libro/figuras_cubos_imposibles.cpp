@@ -8,73 +8,102 @@
 #include "azar.h"
 #include "barras.h"
 #include "casa.h"
+#include "cruces.h"
 #include "facetas.h"
 #include "figuras.h"
 #include "geometria.h"
 #include "pintura.h"
+#include "proporciones.h"
+#include "solidos.h"
 
 namespace quim::libro {
 
 namespace {
 
-// Three wire cubes: an ambiguous one, one whose back edge passes in front, one of beams.
-QImage cuboDeAlambre(int tipo) {
-  QImage img = lienzoTransparente(200, 200);
+// The cube of the wire figures, seen a little from the right and from above: the back face
+// shows up and to the right, its left edge crossing the front's top edge and its bottom edge
+// crossing the front's right edge.
+Vista vistaDeCubo(QSize s) {
+  Vista v;
+  v.giro = 30;
+  v.inclinacion = 25;
+  v.escala = s.width() * 0.66;
+  v.pivote = QVector3D(0.5f, 0.5f, 0.5f);
+  v.centro = QPointF(s.width() / 2.0, s.height() / 2.0);
+  return v;
+}
+
+// The twelve edges of the unit cube, as pairs of corners.
+std::vector<std::pair<QVector3D, QVector3D>> aristasDeCubo() {
+  std::vector<std::pair<QVector3D, QVector3D>> v;
+  for (int a = 0; a < 8; ++a)
+    for (int e = 0; e < 3; ++e)
+      if (!(a >> e & 1)) {
+        const int b = a | 1 << e;
+        v.push_back(
+            {QVector3D(a & 1, a >> 1 & 1, a >> 2 & 1), QVector3D(b & 1, b >> 1 & 1, b >> 2 & 1)});
+      }
+  return v;
+}
+
+// Where two edges cross on the picture.
+QPointF cruceEnDibujo(const Vista& v, std::pair<QVector3D, QVector3D> a,
+                      std::pair<QVector3D, QVector3D> b) {
+  auto plano = [&](QVector3D p) { return proyectar(v, p).toPointF(); };
+  QPointF x;
+  QLineF(plano(a.first), plano(a.second)).intersects(QLineF(plano(b.first), plano(b.second)), &x);
+  return x;
+}
+
+// The back face's left edge and the front face's top edge; the back face's bottom edge and the
+// front face's right edge.
+const std::pair<QVector3D, QVector3D> kAtrasIzquierda{{0, 0, 1}, {0, 1, 1}},
+    kDelanteArriba{{0, 1, 0}, {1, 1, 0}}, kAtrasAbajo{{0, 0, 1}, {1, 0, 1}},
+    kDelanteDerecha{{1, 0, 0}, {1, 1, 0}};
+
+// Three wire cubes: an ambiguous one, one whose back edge passes in front at one crossing,
+// and the same trick with square beams, white on top, hatched in front, black at the side.
+QImage cuboDeAlambre(int tipo, QSize s) {
+  const Vista v = vistaDeCubo(s);
+  if (tipo == 3) {
+    std::vector<Prisma> vigas;
+    int atras = 0;
+    for (const auto& [a, b] : aristasDeCubo()) {
+      if (a == kAtrasIzquierda.first && b == kAtrasIzquierda.second) atras = int(vigas.size());
+      vigas.push_back(barra(a, b, 0.14f));
+    }
+    const Vista w = [&] {
+      Vista x = v;
+      x.escala *= 0.86;
+      return x;
+    }();
+    const QPointF x = cruceEnDibujo(w, kAtrasIzquierda, kDelanteArriba);
+    const auto vistos = trazar(vigas, w, s, {{zonaCircular(x, w.escala * 0.3), {atras}}});
+    return pintarSolidos(
+        vistos, vigas, s,
+        [](int, int cara, int px, int py) {
+          if (cara == 3) return QColor(Qt::white);
+          if (cara == 1) return QColor(Qt::black);
+          return (px + py) % 3 == 0 ? QColor(Qt::black) : QColor(Qt::white);
+        },
+        Qt::white, Qt::black, 3, true);
+  }
+  QImage img = lienzoTransparente(s.width(), s.height());
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing, false);
-  const QPointF o(30, 70), t(60, -45);
-  const double s = 100;
-  const QPointF a = o, b = o + QPointF(s, 0), c = o + QPointF(s, s), e = o + QPointF(0, s);
-  // Where the front top edge crosses the back left edge, and where the front right edge
-  // crosses the back bottom edge.
-  const QPointF arriba(a.x() + t.x(), a.y()), abajo(b.x(), e.y() + t.y());
-  if (tipo == 3) {
-    // Beams: the back frame with the depth beams, then the front frame with them over it.
-    auto viga = [](std::initializer_list<QPointF> puntos, bool cerrada) {
-      QPainterPath p;
-      p.addPolygon(QPolygonF(puntos));
-      if (cerrada) p.closeSubpath();
-      QPainterPathStroker st;
-      st.setWidth(13);
-      st.setCapStyle(Qt::FlatCap);
-      st.setJoinStyle(Qt::MiterJoin);
-      return st.createStroke(p);
-    };
-    QPainterPath atras = viga({a + t, b + t, c + t, e + t}, true),
-                 delante = viga({a, b, c, e}, true);
-    for (QPointF p : {a, b, c, e}) {
-      atras = atras.united(viga({p, p + t}, false));
-      delante = delante.united(viga({p, p + t}, false));
-    }
-    atras = atras.simplified();
-    q.setPen(QPen(Qt::black, 3));
-    q.setBrush(Qt::white);
-    q.drawPath(atras);
-    q.drawPath(delante.simplified());
-    // The trick: bottom right, the back beam passes in front of the front one.
-    q.setClipRect(QRectF(abajo - QPointF(22, 14), QSizeF(44, 28)));
-    q.drawPath(atras);
-    return img;
-  }
-  q.setPen(QPen(Qt::black, 4));
-  // Back square, depth edges, then the front square: the front is in front wherever two edges
-  // cross, and the first cube stays free to flip.
-  for (auto [p, r] :
-       {std::pair{a + t, b + t}, std::pair{b + t, c + t}, std::pair{c + t, e + t},
-        std::pair{e + t, a + t}, std::pair{a, a + t}, std::pair{b, b + t}, std::pair{c, c + t},
-        std::pair{e, e + t}, std::pair{a, b}, std::pair{b, c}, std::pair{c, e}, std::pair{e, a}})
-    q.drawLine(p, r);
+  const QPen pluma(Qt::black, 7, Qt::SolidLine, Qt::SquareCap);
+  auto pieza = [&](std::pair<QVector3D, QVector3D> e) {
+    return arista({proyectar(v, e.first).toPointF(), proyectar(v, e.second).toPointF()}, pluma);
+  };
+  for (const auto& e : aristasDeCubo()) dibujar(q, pieza(e));
   if (tipo == 2) {
-    // Top left the back edge is broken where the front edge passes over it; bottom right it is
-    // the front edge that breaks, under the back one.
-    auto cruce = [&](QPointF x, QPointF rota, QPointF sigue) {
-      q.setPen(QPen(Qt::white, 10, Qt::SolidLine, Qt::FlatCap));
-      q.drawLine(x - rota, x + rota);
-      q.setPen(QPen(Qt::black, 4, Qt::SolidLine, Qt::FlatCap));
-      q.drawLine(x - sigue, x + sigue);
-    };
-    cruce(arriba, QPointF(0, 9), QPointF(12, 0));
-    cruce(abajo, QPointF(0, 9), QPointF(12, 0));
+    // Top left the back edge passes over the front one; bottom right the front edge passes over
+    // the back one, as it should.
+    const double r = 18;
+    porDelanteEn(q, pieza(kAtrasIzquierda),
+                 zonaCircular(cruceEnDibujo(v, kAtrasIzquierda, kDelanteArriba), r), 7, Qt::white);
+    porDelanteEn(q, pieza(kDelanteDerecha),
+                 zonaCircular(cruceEnDibujo(v, kAtrasAbajo, kDelanteDerecha), r), 7, Qt::white);
   }
   return img;
 }
@@ -162,8 +191,10 @@ void cubos42(Diapositiva& d) {
 }
 
 void cubos57(Diapositiva& d) {
-  for (int i = 0; i < 3; ++i)
-    d.mascara(cuboDeAlambre(i + 1), C(400 + i * 1750, 1700, 1600, 1800), 1);
+  for (int i = 0; i < 3; ++i) {
+    const Caja c = C(300 + i * 1760, 1420, 1640, 2500);
+    d.mascara(cuboDeAlambre(i + 1, lienzoDeCaja(c, 330)), c, 1);
+  }
 }
 
 // The crate: twelve slats of a cube, one front slat passing behind a back one.
