@@ -197,51 +197,94 @@ void cubos57(Diapositiva& d) {
   }
 }
 
-// The crate: twelve slats of a cube, one front slat passing behind a back one.
+// The crate: twelve slats of a cube in a turned view, drawn from the farthest to the nearest,
+// then the piece of the back left upright that lies over the front top slat: there the front
+// slat passes behind the back one. A cat sits beside it.
 void caja58(Diapositiva& d) {
-  const double lado = 1000, cx = 0.866, cy = 0.5;
-  const QPointF o(2600, 2650);
-  auto pr = [&](double x, double y, double z) {
-    return QPointF(o.x() + (x - y) * cx * lado, o.y() + ((x + y) * cy - z) * lado * 0.937);
+  Vista v;
+  v.giro = 34;
+  v.inclinacion = 24;
+  v.escala = 1420;
+  v.pivote = QVector3D(0.5f, 0.5f, 0.5f);
+  v.centro = QPointF(2500, 2820);
+  // The page shows a unit a little flatter than wide; the crate keeps its shape.
+  auto plano = [&](QVector3D p) {
+    const QVector3D x = proyectar(v, p);
+    return QPointF(x.x(), v.centro.y() + (x.y() - v.centro.y()) / kAltoDeUnidad);
   };
-  struct Arista {
-    double x0, y0, z0, x1, y1, z1;
+  const double g = 135;  // the width of a slat
+  auto banda = [&](std::pair<QVector3D, QVector3D> e) {
+    return quim::libro::banda(plano(e.first), plano(e.second), g);
   };
-  auto liston = [&](const Arista& a, QColor c) {
-    const QPointF p = pr(a.x0, a.y0, a.z0), r = pr(a.x1, a.y1, a.z1);
-    const QPointF dir = (r - p) / std::hypot(r.x() - p.x(), r.y() - p.y()), n(-dir.y(), dir.x());
-    const double g = 55;
-    d.pincel({BS_SOLID, color(c)});
-    d.poligono(
-        {redondo((p + n * g).x(), (p + n * g).y()), redondo((r + n * g).x(), (r + n * g).y()),
-         redondo((r - n * g).x(), (r - n * g).y()), redondo((p - n * g).x(), (p - n * g).y())});
+  auto poligono = [&](const QPolygonF& p) {
+    std::vector<Punto> v;
+    for (QPointF x : p) v.push_back(redondo(x.x(), x.y()));
+    if (v.size() > 1 && v.front() == v.back()) v.pop_back();
+    d.poligono(v);
   };
-  d.pluma({PS_SOLID, 6, colores::negro});
-  const QColor atras(180, 130, 70), delante(222, 170, 100);
-  const Arista traseras[] = {{0, 0, 0, 0, 1, 0}, {0, 1, 0, 1, 1, 0}, {0, 1, 0, 0, 1, 1},
-                             {0, 0, 0, 1, 0, 0}, {0, 0, 0, 0, 0, 1}, {1, 0, 0, 1, 1, 0}};
-  const Arista delanteras[] = {{1, 1, 0, 1, 1, 1}, {1, 0, 1, 1, 1, 1}, {0, 1, 1, 1, 1, 1},
-                               {1, 0, 0, 1, 0, 1}, {0, 0, 1, 1, 0, 1}, {0, 0, 1, 0, 1, 1}};
-  for (const Arista& a : traseras) liston(a, atras);
-  for (const Arista& a : delanteras) liston(a, delante);
-  // The trick: a back slat drawn again over the front upright, as if it passed in front.
-  liston({0, 1, 0, 1, 1, 0}, atras);
-  // Eighteen polygons in all: six more short pieces that nail the corners.
-  for (const Arista& a : delanteras) liston({a.x1, a.y1, a.z1, a.x1 - 0.001, a.y1, a.z1}, delante);
-  QImage gato = lienzoTransparente(120, 90);
+  auto lejania = [&](std::pair<QVector3D, QVector3D> e) {
+    return proyectar(v, e.first).z() + proyectar(v, e.second).z();
+  };
+  auto aristas = aristasDeCubo();
+  std::sort(aristas.begin(), aristas.end(),
+            [&](const auto& a, const auto& b) { return lejania(a) > lejania(b); });
+  const QColor atras(150, 100, 50), delante(232, 186, 116);
+  d.pluma({PS_SOLID, 16, colores::negro});
+  const double medio = lejania(aristas[5]) * 0.5 + lejania(aristas[6]) * 0.5;
+  for (const auto& e : aristas) {
+    d.pincel({BS_SOLID, color(lejania(e) > medio ? atras : delante)});
+    poligono(banda(e).toFillPolygon());
+  }
+  // The trick: the back upright over the front top slat, across the slat's whole width.
+  const QPointF x = cruceEnDibujo(v, kAtrasIzquierda, kDelanteArriba);
+  QPainterPath zona =
+      zonaCircular(QPointF(x.x(), v.centro.y() + (x.y() - v.centro.y()) / kAltoDeUnidad), g * 1.6);
+  zona = zona.intersected(banda(kDelanteArriba)
+                              .united(quim::libro::banda(plano(kDelanteArriba.first),
+                                                         plano(kDelanteArriba.second), g + 40)));
+  d.pincel({BS_SOLID, color(atras)});
+  for (const QPolygonF& p : trozoDelante(banda(kAtrasIzquierda), zona)) poligono(p);
+  // Nail heads at the five corners nearest the eye: eighteen polygons in all.
+  d.pluma(plumaNula);
+  d.pincel({BS_SOLID, colores::negro});
+  for (QVector3D c : {QVector3D(1, 1, 0), QVector3D(0, 1, 0), QVector3D(1, 0, 0),
+                      QVector3D(1, 1, 1), QVector3D(0, 0, 0)}) {
+    const QPointF p = plano(c);
+    poligono(QPolygonF(
+        {p + QPointF(-22, 0), p + QPointF(0, -22), p + QPointF(22, 0), p + QPointF(0, 22)}));
+  }
+  // The cat, sitting beside the crate and looking at it.
+  QImage gato = lienzoTransparente(120, 160);
   QPainter q(&gato);
   q.setRenderHint(QPainter::Antialiasing, false);
   q.setPen(Qt::NoPen);
   q.setBrush(QColor(40, 40, 40));
-  q.drawEllipse(QPointF(60, 55), 36, 30);
-  q.drawPolygon(QPolygonF({QPointF(30, 40), QPointF(34, 8), QPointF(52, 30)}));
-  q.drawPolygon(QPolygonF({QPointF(90, 40), QPointF(86, 8), QPointF(68, 30)}));
+  QPainterPath cuerpo;
+  cuerpo.moveTo(30, 155);
+  cuerpo.cubicTo(10, 150, 12, 90, 40, 70);
+  cuerpo.cubicTo(50, 62, 75, 62, 85, 75);
+  cuerpo.cubicTo(105, 100, 108, 150, 90, 155);
+  cuerpo.closeSubpath();
+  q.drawPath(cuerpo);
+  q.drawEllipse(QPointF(52, 52), 28, 24);
+  q.drawPolygon(QPolygonF({QPointF(28, 44), QPointF(26, 14), QPointF(46, 32)}));
+  q.drawPolygon(QPolygonF({QPointF(76, 44), QPointF(74, 14), QPointF(58, 32)}));
+  QPainterPath cola;
+  cola.moveTo(92, 150);
+  cola.cubicTo(125, 150, 118, 110, 108, 100);
+  q.setPen(QPen(QColor(40, 40, 40), 9, Qt::SolidLine, Qt::RoundCap));
+  q.setBrush(Qt::NoBrush);
+  q.drawPath(cola);
+  q.setPen(Qt::NoPen);
   q.setBrush(QColor(250, 220, 60));
-  q.drawEllipse(QPointF(46, 50), 7, 6);
-  q.drawEllipse(QPointF(74, 50), 7, 6);
+  q.drawEllipse(QPointF(40, 50), 6, 5);
+  q.drawEllipse(QPointF(62, 50), 6, 5);
+  q.setBrush(Qt::black);
+  q.drawEllipse(QPointF(38, 50), 2, 4);
+  q.drawEllipse(QPointF(60, 50), 2, 4);
   q.end();
-  const QPointF c = pr(0.5, 0.5, 0.5);
-  d.mascara(gato, C(int(c.x()) - 500, int(c.y()) - 300, 1000, 760), 4);
+  const Caja c = C(4150, 2900, 640, 960);
+  d.mascara(gato.scaled(lienzoDeCaja(c, 120), Qt::IgnoreAspectRatio), c, 4);
 }
 
 void mesa59(Diapositiva& d) {
