@@ -287,23 +287,57 @@ void caja58(Diapositiva& d) {
   d.mascara(gato.scaled(lienzoDeCaja(c, 120), Qt::IgnoreAspectRatio), c, 4);
 }
 
+// The table: an opaque top; the front legs (feet lowest) climb in front of it to its back
+// corners, the back legs reach its front corners, and each front leg crosses its back leg.
 void mesa59(Diapositiva& d) {
-  QImage img = lienzoTransparente(300, 220);
+  const Caja caja = C(1000, 1520, 3800, 2560);
+  const QSize s = lienzoDeCaja(caja, 640);
+  QImage img = lienzoTransparente(s.width(), s.height());
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing, false);
-  q.setPen(QPen(Qt::black, 3));
-  q.setBrush(Qt::white);
-  const QPointF a(40, 60), b(200, 60), c(260, 110), e(100, 110);  // the top: back a-b, front e-c
-  q.drawPolygon(QPolygonF({a, b, c, e}));
-  // The front legs reach up to the back edge, the back legs to the front edge.
-  q.drawLine(QPointF(60, 60), QPointF(110, 200));
-  q.drawLine(QPointF(72, 60), QPointF(122, 200));
-  q.drawLine(QPointF(190, 60), QPointF(240, 200));
-  q.drawLine(QPointF(178, 60), QPointF(228, 200));
-  q.drawLine(QPointF(110, 110), QPointF(60, 170));
-  q.drawLine(QPointF(250, 110), QPointF(200, 170));
+  const QBrush rayado(Qt::black, Qt::BDiagPattern), blanco(Qt::white), negro(Qt::black);
+  const QPen borde(Qt::black, 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+  const double t = 26, w = 22;  // the top's thickness, a leg's width
+  const QPointF fi(150, 130), fd(450, 130), ai(235, 52), ad(535, 52);
+  const QPointF abajo(0, t);
+  // A leg: a band from its foot to its top, its right third in shadow.
+  auto pata = [&](QPointF pie, QPointF cima) {
+    const QPointF dir = (cima - pie) / QLineF(pie, cima).length(), n(-dir.y(), dir.x());
+    return std::array<Pieza, 2>{
+        cara(QPolygonF({pie - n * w / 2, cima - n * w / 2, cima + n * w / 2, pie + n * w / 2}),
+             rayado, borde),
+        cara(QPolygonF({pie + n * w / 6, cima + n * w / 6, cima + n * w / 2, pie + n * w / 2}),
+             negro, borde)};
+  };
+  auto conFondo = [&](const Pieza& p) {
+    Pieza x = p;
+    x.relleno = blanco;
+    dibujar(q, x);
+    dibujar(q, p);
+  };
+  // Back legs first, from feet set back and to the right up to the front corners.
+  for (const auto& p : {pata(QPointF(240, 325), fi + abajo + QPointF(14, 0)),
+                        pata(QPointF(540, 325), fd + abajo - QPointF(14, 0))})
+    for (const Pieza& x : p) conFondo(x);
+  // The top: white above, hatched in front, black at the side.
+  dibujar(q, cara(QPolygonF({fi, fd, ad, ai}), blanco, borde));
+  conFondo(cara(QPolygonF({fi, fd, fd + abajo, fi + abajo}), rayado, borde));
+  dibujar(q, cara(QPolygonF({fd, ad, ad + abajo, fd + abajo}), negro, borde));
+  // Front legs last, over the top's front edge and over the back legs, with a gap of paper.
+  for (const auto& p :
+       {pata(QPointF(150, 392), ai + QPointF(9, 0)), pata(QPointF(450, 392), ad - QPointF(9, 0))}) {
+    q.save();
+    // No gap at the top, where the leg ends on the back edge.
+    q.setClipRect(QRectF(0, ai.y() + 10, s.width(), s.height()));
+    q.setCompositionMode(QPainter::CompositionMode_Source);
+    q.setPen(QPen(Qt::white, 3 + 2 * 5, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    q.setBrush(Qt::white);
+    q.drawPath(p[0].forma);
+    q.restore();
+    for (const Pieza& x : p) conFondo(x);
+  }
   q.end();
-  d.mascara(img, C(1200, 1500, 3400, 2600), 1);
+  d.mascara(img, caja, 1);
 }
 
 // Twelve cube fronts round a frame; the top row shows the cubes' undersides, the bottom row
