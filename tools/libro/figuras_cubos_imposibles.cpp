@@ -9,11 +9,11 @@
 #include "barras.h"
 #include "casa.h"
 #include "cruces.h"
+#include "encaje.h"
 #include "facetas.h"
 #include "figuras.h"
 #include "geometria.h"
 #include "pintura.h"
-#include "proporciones.h"
 #include "solidos.h"
 
 namespace quim::libro {
@@ -192,8 +192,8 @@ void cubos42(Diapositiva& d) {
 
 void cubos57(Diapositiva& d) {
   for (int i = 0; i < 3; ++i) {
-    const Caja c = C(300 + i * 1760, 1420, 1640, 2500);
-    d.mascara(cuboDeAlambre(i + 1, lienzoDeCaja(c, 330)), c, 1);
+    const QImage cubo = cuboDeAlambre(i + 1, QSize(330, 340));
+    d.mascara(cubo, encajar(C(300 + i * 1760, 1420, 1640, 2500), cubo.size()), 1);
   }
 }
 
@@ -210,7 +210,7 @@ void caja58(Diapositiva& d) {
   // The page shows a unit a little flatter than wide; the crate keeps its shape.
   auto plano = [&](QVector3D p) {
     const QVector3D x = proyectar(v, p);
-    return QPointF(x.x(), v.centro.y() + (x.y() - v.centro.y()) / kAltoDeUnidad);
+    return QPointF(x.x(), v.centro.y() + (x.y() - v.centro.y()) * kUnidadY / kUnidadX);
   };
   const double g = 135;  // the width of a slat
   auto banda = [&](std::pair<QVector3D, QVector3D> e) {
@@ -237,8 +237,8 @@ void caja58(Diapositiva& d) {
   }
   // The trick: the back upright over the front top slat, across the slat's whole width.
   const QPointF x = cruceEnDibujo(v, kAtrasIzquierda, kDelanteArriba);
-  QPainterPath zona =
-      zonaCircular(QPointF(x.x(), v.centro.y() + (x.y() - v.centro.y()) / kAltoDeUnidad), g * 1.6);
+  QPainterPath zona = zonaCircular(
+      QPointF(x.x(), v.centro.y() + (x.y() - v.centro.y()) * kUnidadY / kUnidadX), g * 1.6);
   zona = zona.intersected(banda(kDelanteArriba)
                               .united(quim::libro::banda(plano(kDelanteArriba.first),
                                                          plano(kDelanteArriba.second), g + 40)));
@@ -284,14 +284,13 @@ void caja58(Diapositiva& d) {
   q.drawEllipse(QPointF(60, 50), 2, 4);
   q.end();
   const Caja c = C(4150, 2900, 640, 960);
-  d.mascara(gato.scaled(lienzoDeCaja(c, 120), Qt::IgnoreAspectRatio), c, 4);
+  d.mascara(gato, encajar(c, gato.size()), 4);
 }
 
 // The table: an opaque top; the front legs (feet lowest) climb in front of it to its back
 // corners, the back legs reach its front corners, and each front leg crosses its back leg.
 void mesa59(Diapositiva& d) {
-  const Caja caja = C(1000, 1520, 3800, 2560);
-  const QSize s = lienzoDeCaja(caja, 640);
+  const QSize s(640, 404);
   QImage img = lienzoTransparente(s.width(), s.height());
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing, false);
@@ -337,7 +336,7 @@ void mesa59(Diapositiva& d) {
     for (const Pieza& x : p) conFondo(x);
   }
   q.end();
-  d.mascara(img, caja, 1);
+  d.mascara(img, encajar(C(1000, 1520, 3800, 2560), s), 1);
 }
 
 // Twelve cube fronts round a frame; the top row shows the cubes' undersides, the bottom row

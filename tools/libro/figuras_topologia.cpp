@@ -8,10 +8,10 @@
 #include "barras.h"
 #include "casa.h"
 #include "cruces.h"
+#include "encaje.h"
 #include "figuras.h"
 #include "geometria.h"
 #include "pintura.h"
-#include "proporciones.h"
 
 namespace quim::libro {
 
@@ -154,8 +154,7 @@ QPolygonF aro(QPointF c, double rx, double ry, double giro, int onda = 0, double
 }
 
 void borromeo85(Diapositiva& d) {
-  const Caja caja = C(300, 1560, 5150, 2400);
-  const QSize s = lienzoDeCaja(caja, 1000);
+  const QSize s(1000, 436);
   QImage img = lienzo(s.width(), s.height());
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
@@ -176,7 +175,7 @@ void borromeo85(Diapositiva& d) {
   }
   borromeos(q, gomas, 12);
   q.end();
-  d.mapaDeBits(img, caja, 24);
+  d.mapaDeBits(img, encajar(C(300, 1560, 5150, 2400), s), 24);
 }
 
 }  // namespace
