@@ -383,18 +383,121 @@ void escalera62(Diapositiva& d) {
                24);
 }
 
+// A chain of beams from corner to corner, closed on paper only: its last two legs, along the
+// axes `e1` and `e2`, are as long as it takes for its end to fall on its start in the view.
+std::vector<QVector3D> cerrarEnDibujo(std::vector<QVector3D> p, QVector3D e1, QVector3D e2,
+                                      const Vista& v) {
+  // p.back() + a e1 + b e2 = p.front() + t f, solved by Cramer's rule.
+  const QVector3D f = haciaElFondo(v), r = p.front() - p.back();
+  auto det = [](QVector3D a, QVector3D b, QVector3D c) {
+    return QVector3D::dotProduct(a, QVector3D::crossProduct(b, c));
+  };
+  const float d = det(e1, e2, -f), a = det(r, e2, -f) / d, b = det(e1, r, -f) / d;
+  p.push_back(p.back() + a * e1);
+  p.push_back(p.back() + b * e2);
+  return p;
+}
+
+// The beams of a chain (and cubes at some of its corners) in one-bit tones, the view scaled to
+// fill the image; at the start, where the chain's end lands on paper, the first beam and its
+// cube stay in front.
+QImage vigasEnCadena(const std::vector<QVector3D>& p, const std::vector<int>& cubos, float ancho,
+                     Vista v, QSize s) {
+  std::vector<Prisma> vigas;
+  for (int c : cubos) vigas.push_back(barra(p[size_t(c)], p[size_t(c)], ancho * 1.7f));
+  const int primera = int(vigas.size());
+  for (size_t k = 0; k + 1 < p.size(); ++k) vigas.push_back(barra(p[k], p[k + 1], ancho));
+  v.escala = 1;
+  v.centro = QPointF();
+  QRectF marco;
+  for (const Prisma& x : vigas)
+    for (int e = 0; e < 8; ++e) {
+      const QVector3D q =
+          proyectar(v, QVector3D(e & 1 ? x.max.x() : x.min.x(), e & 2 ? x.max.y() : x.min.y(),
+                                 e & 4 ? x.max.z() : x.min.z()));
+      marco |= QRectF(q.toPointF(), QSizeF(0.001, 0.001));
+    }
+  v.escala = std::min((s.width() - 8) / marco.width(), (s.height() - 8) / marco.height());
+  v.centro = QPointF(s.width() / 2.0, s.height() / 2.0) - marco.center() * v.escala;
+  std::vector<int> delante = {primera};
+  if (!cubos.empty() && cubos.front() == 0) delante.push_back(0);
+  const QPointF x = proyectar(v, p.front()).toPointF();
+  const auto vistos = trazar(vigas, v, s, {{zonaCircular(x, ancho * v.escala * 1.6), delante}});
+  return pintarSolidos(
+      vistos, vigas, s,
+      [](int, int cara, int px, int py) {
+        if (cara == 3) return QColor(Qt::white);
+        if (cara == 1) return QColor(Qt::black);
+        return (px + py) % 3 == 0 ? QColor(Qt::black) : QColor(Qt::white);
+      },
+      Qt::white, Qt::black, 3, true);
+}
+
+// Four more: a triangle with a cube at each corner, a window whose cross bars are in front of
+// the frame at one end and behind it at the other, a cross and a zigzag that close only on
+// paper.
 void cuatro63(Diapositiva& d) {
+  Vista iso;
+  iso.giro = 45;
+  iso.inclinacion = 35.264;
+  Vista frente;
+  frente.giro = 24;
+  frente.inclinacion = 20;
+  const QVector3D x(1, 0, 0), y(0, 1, 0), z(0, 0, 1);
+  const QSize s(480, 230);
+  QImage figuras[4];
+  figuras[0] =
+      vigasEnCadena(cerrarEnDibujo({{0, 0, 0}, {4, 0, 0}}, y, z, iso), {0, 1, 2}, 0.6f, iso, s);
+  // The cross, seen square on and from above: its outline runs round in the plane of the page,
+  // but the right side of its top arm is a beam going back (its top shows), so that the rest
+  // runs round behind and lands on the start only on paper.
+  Vista alzado;
+  alzado.giro = 0;
+  alzado.inclinacion = 30;
+  const float fondo = float(std::cos(kPi / 6) / std::sin(kPi / 6));
+  const std::vector<QVector3D> cruz = {
+      {0, -1, 0},      {1, -1, 0},     {1, 0, 0},     {2, 0, 0},     {2, 1, 0},
+      {1, 1, 0},       {1, 1, fondo},  {0, 1, fondo}, {0, 0, fondo}, {-1, 0, fondo},
+      {-1, -1, fondo}, {0, -1, fondo}, {0, -2, fondo}};
+  figuras[2] = vigasEnCadena(cruz, {}, 0.26f, alzado, s);
+  figuras[3] = vigasEnCadena(
+      cerrarEnDibujo(
+          {{0, 0, 0}, {1.5f, 0, 0}, {1.5f, 1.5f, 0}, {3, 1.5f, 0}, {3, 3, 0}, {4.5f, 3, 0}}, y, z,
+          iso),
+      {}, 0.5f, iso, s);
+  {
+    // The window: a frame, and a cross whose bars stand in front of it and reach past it;
+    // bottom and right, the frame passes over them.
+    std::vector<Prisma> v = {barra({0, 0, 0}, {2, 0, 0}, 0.24f),
+                             barra({2, 0, 0}, {2, 2, 0}, 0.24f),
+                             barra({2, 2, 0}, {0, 2, 0}, 0.24f),
+                             barra({0, 2, 0}, {0, 0, 0}, 0.24f),
+                             barra({-0.4f, 1, -0.24f}, {2.4f, 1, -0.24f}, 0.16f),
+                             barra({1, -0.4f, -0.24f}, {1, 2.4f, -0.24f}, 0.16f)};
+    Vista w = frente;
+    w.pivote = QVector3D(1, 1, 0);
+    w.escala = s.height() / 2.9;
+    w.centro = QPointF(s.width() / 2.0, s.height() / 2.0);
+    const QPointF abajo = proyectar(w, QVector3D(1, 0, -0.12f)).toPointF(),
+                  derecha = proyectar(w, QVector3D(2, 1, -0.12f)).toPointF();
+    const auto vistos = trazar(v, w, s,
+                               {{zonaCircular(abajo, 0.34 * w.escala), {0}},
+                                {zonaCircular(derecha, 0.34 * w.escala), {1}}});
+    figuras[1] = pintarSolidos(
+        vistos, v, s,
+        [](int, int cara, int px, int py) {
+          if (cara == 3) return QColor(Qt::white);
+          if (cara == 1) return QColor(Qt::black);
+          return (px + py) % 3 == 0 ? QColor(Qt::black) : QColor(Qt::white);
+        },
+        Qt::white, Qt::black, 3, true);
+  }
   for (int k = 0; k < 4; ++k)
     d.mapaDeBits(lienzo(40, 30, QColor(240, 236, 226)),
-                 C(300 + (k % 2) * 2600, 1700 + (k / 2) * 1150, 2500, 1080), 24);
-  const std::vector<QColor> b = {Qt::white};
-  std::vector<Faceta> figuras[4] = {triangoloPenrose(QPointF(100, 10), 12, 4, kBlancos),
-                                    barrasImposibles(4, QPointF(100, 60), 45, 14, b),
-                                    barrasImposibles(6, QPointF(100, 60), 45, 12, b),
-                                    barrasImposibles(5, QPointF(100, 60), 45, 12, b)};
+                 C(300 + (k % 2) * 2650, 1420 + (k / 2) * 1300, 2550, 1230), 24);
   for (int k = 0; k < 4; ++k)
-    d.mascara(contornos(figuras[k], QSize(200, 120)),
-              C(700 + (k % 2) * 2600, 1720 + (k / 2) * 1150, 1900, 1040), 1);
+    d.mascara(figuras[k], encajar(C(700 + (k % 2) * 2650, 1460 + (k / 2) * 1300, 2100, 1150), s),
+              1);
 }
 
 void alambre76(Diapositiva& d) {

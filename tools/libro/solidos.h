@@ -48,6 +48,14 @@ inline QVector3D proyectar(const Vista& v, QVector3D p) {
                    float(z));
 }
 
+// The direction the view looks along, in the object's frame: two points that differ by a
+// multiple of it fall on one spot of the picture.
+inline QVector3D haciaElFondo(const Vista& v) {
+  const double g = v.giro * 3.14159265358979 / 180, i = v.inclinacion * 3.14159265358979 / 180;
+  return QVector3D(float(-std::sin(g) * std::cos(i)), float(-std::sin(i)),
+                   float(std::cos(g) * std::cos(i)));
+}
+
 // The face seen at one pixel: which box, and which face (0 -x, 1 +x, 2 -y, 3 +y, 4 -z, 5 +z).
 struct Visto {
   int prisma = -1, cara = -1;
