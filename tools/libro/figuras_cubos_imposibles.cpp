@@ -108,25 +108,46 @@ QImage cuboDeAlambre(int tipo, QSize s) {
   return img;
 }
 
-// A wire cube with one edge cut: from the right spot the cut edges line up; turned, they do not.
+// A real wire cube with its front top edge cut where, from the right spot, the back left edge
+// crosses it. The left piece stops at the back edge; the right piece runs askew from its corner
+// away along the line of sight, to end behind the back edge. From the right spot the edge looks
+// whole and the back edge seems to pass in front of it; turned, the two ends are far apart.
 QImage cuboCortado(bool girado) {
-  QImage img = lienzo(240, 240);
-  QPainter q(&img);
-  q.setRenderHint(QPainter::Antialiasing);
-  const QPointF o(50, 90), t = girado ? QPointF(40, -60) : QPointF(70, -45);
-  const double s = 120;
-  const QPointF a = o, b = o + QPointF(s, 0), c = o + QPointF(s, s), e = o + QPointF(0, s);
-  q.setPen(QPen(QColor(70, 70, 80), 5, Qt::SolidLine, Qt::RoundCap));
-  for (auto [p, r] : {std::pair{a + t, b + t}, std::pair{b + t, c + t}, std::pair{e + t, a + t},
-                      std::pair{a, a + t}, std::pair{b, b + t}, std::pair{e, e + t},
-                      std::pair{a, b}, std::pair{b, c}, std::pair{e, a}, std::pair{c, e}})
-    q.drawLine(p, r);
-  // The cut edge: two pieces that meet only when seen from the right spot.
-  const QPointF m = (c + c + t) / 2;
-  q.drawLine(c, m - QPointF(girado ? 18 : 0, girado ? -10 : 0));
-  q.drawLine(c + t, m + QPointF(girado ? 18 : 0, girado ? -10 : 0));
-  q.drawLine(c + t, e + t);
-  return img;
+  const QSize s(460, 440);
+  const float grueso = 0.05f;
+  Vista v = vistaDeCubo(s);
+  const QPointF x = cruceEnDibujo(v, kAtrasIzquierda, kDelanteArriba);
+  const QPointF a = proyectar(v, kDelanteArriba.first).toPointF(),
+                b = proyectar(v, kDelanteArriba.second).toPointF();
+  const float corte = float(QPointF::dotProduct(x - a, b - a) / QPointF::dotProduct(b - a, b - a));
+  // How far along the line of sight the back edge lies behind the cut, and a little more.
+  const QVector3D f = haciaElFondo(v);
+  const float lejos = -corte / f.x() + 0.12f;
+  std::vector<Prisma> varillas;
+  for (const auto& [p, q] : aristasDeCubo())
+    if (p == kDelanteArriba.first && q == kDelanteArriba.second) {
+      varillas.push_back(barra(p, QVector3D(corte - grueso * 0.62f, 1, 0), grueso));
+      varillas.push_back(varilla(q, QVector3D(corte, 1, 0) + lejos * f, grueso));
+    } else {
+      varillas.push_back(barra(p, q, grueso));
+    }
+  if (girado) {
+    // Turned and seen from a little below, the cut edge stands against the background.
+    v.giro = 48;
+    v.inclinacion = -14;
+  }
+  v.escala = s.width() * 0.56;
+  const QColor tonos[3] = {QColor(235, 238, 245), QColor(150, 160, 185), QColor(70, 78, 100)};
+  return pintarSolidos(
+      trazar(varillas, v, s), varillas, s,
+      [&](int k, int cara, int, int) {
+        // By the way the face turns in space, so that the askew piece is lit like the rest.
+        QVector3D n;
+        n[cara / 2] = cara % 2 ? 1.f : -1.f;
+        n = varillas[size_t(k)].giro.rotatedVector(n);
+        return tonos[n.y() > 0.5f ? 0 : n.z() < -0.5f ? 1 : 2];
+      },
+      Qt::white, QColor(30, 32, 40), 2);
 }
 
 void cuaderno40(Diapositiva& d) {
@@ -501,8 +522,10 @@ void cuatro63(Diapositiva& d) {
 }
 
 void alambre76(Diapositiva& d) {
-  d.mapaDeBits(cuboCortado(false), C(700, 1560, 2000, 2300), 24);
-  d.mapaDeBits(cuboCortado(true), C(3200, 1560, 2000, 2300), 24);
+  for (bool girado : {false, true}) {
+    const QImage img = cuboCortado(girado);
+    d.mapaDeBits(img, encajar(C(girado ? 3000 : 500, 1540, 2300, 2250), img.size()), 24);
+  }
 }
 
 void anamorfosis79(Diapositiva& d) {

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QPainterPath>
+#include <QQuaternion>
 #include <QVector3D>
 #include <algorithm>
 #include <cmath>
@@ -15,10 +16,20 @@
 
 namespace quim::libro {
 
-// A box with its faces along the axes: x to the right, y up, z away from the front.
+// A box with its faces along the axes: x to the right, y up, z away from the front. A box can
+// also be turned by `giro` about `origen` (a rod that runs askew).
 struct Prisma {
   QVector3D min, max;
+  QQuaternion giro = {};
+  QVector3D origen = {};
 };
+
+// A rod from a to b in any direction, `ancho` thick.
+inline Prisma varilla(QVector3D a, QVector3D b, float ancho) {
+  const float l = (b - a).length();
+  return {QVector3D(0, -ancho / 2, -ancho / 2), QVector3D(l, ancho / 2, ancho / 2),
+          QQuaternion::rotationTo(QVector3D(1, 0, 0), (b - a) / l), a};
+}
 
 // A bar from a to b (one of their coordinates apart), `ancho` thick round its axis.
 inline Prisma barra(QVector3D a, QVector3D b, float ancho) {
@@ -82,7 +93,8 @@ inline std::vector<Visto> trazar(const std::vector<Prisma>& cajas, const Vista& 
     for (int px = 0; px < s.width(); ++px) {
       const double u = (px + 0.5 - v.centro.x()) / v.escala,
                    w = -(py + 0.5 - v.centro.y()) / v.escala;
-      const QVector3D o = v.pivote + der * float(u) + arriba * float(w) - fondo * 1000.f;
+      const QVector3D origen = v.pivote + der * float(u) + arriba * float(w) - fondo * 1000.f,
+                      haciaDentro = fondo;
       std::vector<int> preferidos;
       for (const Delante& d : delante)
         if (d.zona.contains(QPointF(px + 0.5, py + 0.5)))
@@ -91,6 +103,10 @@ inline std::vector<Visto> trazar(const std::vector<Prisma>& cajas, const Vista& 
       bool mejorPreferido = false;
       Visto visto;
       for (size_t k = 0; k < cajas.size(); ++k) {
+        const bool girada = !cajas[k].giro.isIdentity();
+        const QQuaternion inversa = cajas[k].giro.conjugated();
+        const QVector3D o = girada ? inversa.rotatedVector(origen - cajas[k].origen) : origen,
+                        fondo = girada ? inversa.rotatedVector(haciaDentro) : haciaDentro;
         double t0 = -std::numeric_limits<double>::max(), t1 = std::numeric_limits<double>::max();
         int cara = -1;
         bool fuera = false;
@@ -137,7 +153,9 @@ inline QImage pintarSolidos(const std::vector<Visto>& vistos, const std::vector<
     if (x.prisma < 0) return -1;
     const Prisma& p = cajas[size_t(x.prisma)];
     const float c = x.cara % 2 ? p.max[x.cara / 2] : p.min[x.cara / 2];
-    return long(x.cara) * 1000000 + std::lround(c * 1000);
+    // A turned box's faces are planes of their own.
+    const long propio = p.giro.isIdentity() ? 0 : long(x.prisma + 1) * 100000000;
+    return propio + long(x.cara) * 1000000 + std::lround(c * 1000);
   };
   const int w = s.width(), h = s.height();
   std::vector<long> planos(size_t(w) * h);
