@@ -10,6 +10,7 @@
 #include "casa.h"
 #include "cruces.h"
 #include "encaje.h"
+#include "escalera_penrose.h"
 #include "facetas.h"
 #include "figuras.h"
 #include "geometria.h"
@@ -391,17 +392,49 @@ void marco60(Diapositiva& d) {
                    lado * 15 / 16 - 40));
 }
 
+// A stair of loose cubes round a court, each a little higher than the one before: it climbs to
+// the left and, round the other side, climbs on back to the first cube. The climb of the loop
+// equals the drop its plan makes on paper, so the last cube lands just below the first.
 void escalera62(Diapositiva& d) {
-  // Cubes stepping down to the right and forward; the last step lands beside the first.
-  std::vector<std::array<int, 3>> v;
-  for (int i = 0; i < 6; ++i) v.push_back({i, 0, -i / 2});
-  for (int j = 1; j < 6; ++j) v.push_back({5, j, -3 + 0});
-  for (int k = 1; k < 4; ++k) v.push_back({5, 5, -3 + k});
-  std::stable_sort(v.begin(), v.end(), [](const auto& a, const auto& b) {
-    return a[0] + a[1] + a[2] < b[0] + b[1] + b[2];
+  const double lado = 40;
+  const EscaleraPenrose e(4, 4, 1, 1, 1, lado);
+  const QSize s(620, 400);
+  QImage img = lienzo(s.width(), s.height());
+  QPainter q(&img);
+  q.setRenderHint(QPainter::Antialiasing);
+  QRectF caja;
+  for (int n = 0; n < e.bloques(); ++n) {
+    const QRectF& r = e.bloque(n).planta;
+    for (QPointF c : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()})
+      for (double z : {e.altura(n), e.altura(n) - lado})
+        caja |= QRectF(e.S(c.x(), c.y(), z), QSizeF(0.01, 0.01));
+  }
+  // Mirrored, so that the first flight climbs to the left.
+  caja = QRectF(-caja.right(), caja.top(), caja.width(), caja.height());
+  encajar(q, caja, QSizeF(s), 6);
+  q.scale(-1, 1);
+  const QColor tonos[3] = {QColor(250, 238, 196), QColor(224, 120, 58), QColor(120, 58, 36)};
+  q.setPen(QPen(QColor(40, 26, 20), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  // Each step a cube whose top is its tread; far cubes first.
+  std::vector<int> orden(size_t(e.bloques()));
+  for (int k = 0; k < e.bloques(); ++k) orden[size_t(k)] = k;
+  std::stable_sort(orden.begin(), orden.end(), [&](int x, int y) {
+    const QPointF a = e.bloque(x).planta.center(), b = e.bloque(y).planta.center();
+    return a.x() + a.y() < b.x() + b.y();
   });
-  d.mapaDeBits(cubosParalelos(v, QSize(360, 300), QPointF(180, 80), 24), C(900, 1560, 4000, 2500),
-               24);
+  for (int n : orden) {
+    const QRectF& r = e.bloque(n).planta;
+    const double x0 = r.left(), x1 = r.right(), y0 = r.top(), y1 = r.bottom(), z = e.altura(n),
+                 b = z - lado;
+    q.setBrush(tonos[2]);
+    q.drawPolygon(QPolygonF({e.S(x1, y0, z), e.S(x1, y1, z), e.S(x1, y1, b), e.S(x1, y0, b)}));
+    q.setBrush(tonos[1]);
+    q.drawPolygon(QPolygonF({e.S(x0, y1, z), e.S(x1, y1, z), e.S(x1, y1, b), e.S(x0, y1, b)}));
+    q.setBrush(tonos[0]);
+    q.drawPolygon(QPolygonF({e.S(x0, y0, z), e.S(x1, y0, z), e.S(x1, y1, z), e.S(x0, y1, z)}));
+  }
+  q.end();
+  d.mapaDeBits(img, encajar(C(700, 1380, 4400, 2600), s), 24);
 }
 
 // A chain of beams from corner to corner, closed on paper only: its last two legs, along the

@@ -144,17 +144,19 @@ inline std::vector<Visto> trazar(const std::vector<Prisma>& cajas, const Vista& 
 
 // The image: each face in the tone `tono` gives it (by box, face and pixel, so that a tone can
 // be a hatching), and a line `grosor` pixels wide where faces of different planes meet or a face
-// meets the background.
+// meets the background; with `sueltos`, also between boxes that meet flush.
 inline QImage pintarSolidos(const std::vector<Visto>& vistos, const std::vector<Prisma>& cajas,
                             QSize s, const std::function<QColor(int, int, int, int)>& tono,
-                            QColor fondo, QColor linea, int grosor, bool transparente = false) {
+                            QColor fondo, QColor linea, int grosor, bool transparente = false,
+                            bool sueltos = false) {
   // A face's plane: its direction and where it lies, so that boxes that meet flush read as one.
   auto plano = [&](const Visto& x) -> long {
     if (x.prisma < 0) return -1;
     const Prisma& p = cajas[size_t(x.prisma)];
     const float c = x.cara % 2 ? p.max[x.cara / 2] : p.min[x.cara / 2];
     // A turned box's faces are planes of their own.
-    const long propio = p.giro.isIdentity() ? 0 : long(x.prisma + 1) * 100000000;
+    // So are the faces of loose boxes, each outlined on its own.
+    const long propio = p.giro.isIdentity() && !sueltos ? 0 : long(x.prisma + 1) * 100000000;
     return propio + long(x.cara) * 1000000 + std::lround(c * 1000);
   };
   const int w = s.width(), h = s.height();
