@@ -361,35 +361,58 @@ void mesa59(Diapositiva& d) {
   d.mascara(img, encajar(C(1000, 1520, 3800, 2560), s), 1);
 }
 
-// Twelve cube fronts round a frame; the top row shows the cubes' undersides, the bottom row
-// their tops, both as hatching.
+// Twelve cube fronts round a frame, a little apart. Under each cube of the top row hangs its
+// underside, above each cube of the bottom row lies its top, both hatched and both receding to
+// the right: seen from below and from above at once. Four arrows in the hollow point at them.
 void marco60(Diapositiva& d) {
-  const int lado = 560, x0 = 1750, y0 = 1560;
+  const int ancho = 470, alto = 500, gx = 70, gy = 135, x0 = 1800, y0 = 1560, sesgo = 60;
   std::vector<QPoint> casillas;
   for (int i = 0; i < 4; ++i) casillas.push_back({i, 0});
   for (int j = 1; j < 4; ++j) casillas.push_back({3, j});
   for (int i = 2; i >= 0; --i) casillas.push_back({i, 3});
   for (int j = 2; j >= 1; --j) casillas.push_back({0, j});
+  auto x = [&](int i) { return x0 + i * (ancho + gx); };
+  auto y = [&](int j) { return y0 + j * (alto + gy); };
   d.pluma(plumaNula);
   d.pincel({BS_SOLID, colores::negro});
-  const int fondo = 140;
+  // Each band's hatching: slanted strokes from the cube's edge to the far edge, each stroke in
+  // two pieces, near and far; four bands close with one stroke left whole (268 pieces in all).
+  int banda = 0;
   for (const QPoint& c : casillas) {
-    const int x = x0 + c.x() * lado, y = y0 + c.y() * lado * 15 / 16;
-    if (c.y() == 0 || c.y() == 3) {
-      // Hatching of the visible underside (top row) or top (bottom row), as thin slanted bars.
-      const int ya = c.y() == 0 ? y + lado * 15 / 16 : y - fondo, yb = ya + fondo;
-      for (int k = 0; k < 7; ++k) {
-        const int xa = x + 40 + k * 70;
-        d.poligono({P(xa, ya), P(xa + 24, ya), P(xa + 24 + fondo / 2, yb), P(xa + fondo / 2, yb)},
-                   true);
+    if (c.y() != 0 && c.y() != 3) continue;
+    const bool debajo = c.y() == 0;
+    const int borde = debajo ? y(0) + alto : y(3), lejos = debajo ? borde + gy : borde - gy;
+    const int trazos = 17, paso = ancho / trazos, grueso = 9;
+    for (int k = 0; k < trazos; ++k) {
+      const int xa = x(c.x()) + k * paso + paso / 2 - grueso / 2;
+      auto punto = [&](double t, int dx) {
+        return P(int(std::lround(xa + dx + sesgo * t)),
+                 int(std::lround(borde + (lejos - borde) * t)));
+      };
+      if (k == trazos - 1 && banda % 2 == 1) {
+        d.poligono({punto(0, 0), punto(0, grueso), punto(1, grueso), punto(1, 0)}, true);
+        continue;
       }
+      d.poligono({punto(0, 0), punto(0, grueso), punto(0.5, grueso), punto(0.5, 0)}, true);
+      d.poligono({punto(0.5, 0), punto(0.5, grueso), punto(1, grueso), punto(1, 0)}, true);
     }
+    ++banda;
   }
   d.pincel(pincelNulo);
   d.pluma({PS_SOLID, 18, colores::negro});
-  for (const QPoint& c : casillas)
-    d.rectangulo(C(x0 + c.x() * lado + 20, y0 + c.y() * lado * 15 / 16 + 20, lado - 40,
-                   lado * 15 / 16 - 40));
+  for (const QPoint& c : casillas) d.rectangulo(C(x(c.x()), y(c.y()), ancho, alto));
+  // The arrows: up to the undersides of the top row, down to the tops of the bottom row.
+  d.pluma({PS_SOLID, 6, colores::negro});
+  for (int i : {1, 2})
+    for (bool arriba : {true, false}) {
+      const int cx = x(i) + ancho / 2 + sesgo / 2,
+                punta = arriba ? y(1) - gy / 2 + 120 : y(3) - gy / 2 - 120 + gy / 2,
+                cola = arriba ? y(1) + alto / 2 + 40 : y(2) + alto / 2 - 40;
+      const int t = arriba ? punta + 10 : punta - 10, a = arriba ? 70 : -70;
+      d.polilinea({P(cx, cola), P(cx, t)});
+      d.linea(P(cx - 45, t + a), P(cx, t));
+      d.linea(P(cx + 45, t + a), P(cx, t));
+    }
 }
 
 // A stair of loose cubes round a court, each a little higher than the one before: it climbs to
