@@ -14,8 +14,10 @@
 #include "facetas.h"
 #include "figuras.h"
 #include "geometria.h"
+#include "paleta.h"
 #include "pintura.h"
 #include "solidos.h"
+#include "tribar.h"
 
 namespace quim::libro {
 
@@ -151,24 +153,53 @@ QImage cuboCortado(bool girado) {
       Qt::white, QColor(30, 32, 40), 2);
 }
 
+// A page of a notebook, a little askew, with the two inventions sketched in pencil: the nine
+// cubes of 1934 and the tribar of 1958, each with its year.
 void cuaderno40(Diapositiva& d) {
-  QImage img = lienzoTransparente(300, 260);
+  const QSize s(500, 620);
+  QImage img = lienzoTransparente(s.width(), s.height());
   QPainter q(&img);
-  q.setRenderHint(QPainter::Antialiasing, false);  // few colours, for 8 bits
+  q.setRenderHint(QPainter::Antialiasing);
+  q.translate(s.width() / 2.0, s.height() / 2.0);
+  q.rotate(-3);
+  q.translate(-s.width() / 2.0, -s.height() / 2.0);
+  const QRectF hoja(26, 20, 446, 580);
   q.setPen(Qt::NoPen);
-  q.setBrush(QColor(250, 248, 230));
-  q.drawRect(QRectF(10, 10, 280, 240));
-  q.setPen(QPen(QColor(180, 200, 230), 1));
-  for (int y = 30; y < 250; y += 14) q.drawLine(10, y, 290, y);
-  q.setPen(Qt::NoPen);
-  const QColor tonos[3] = {QColor(250, 250, 250), QColor(120, 120, 130), QColor(60, 60, 70)};
-  for (const Faceta& f : triangoloPenrose(QPointF(150, 40), 18, 5, tonos)) {
+  q.setBrush(QColor(190, 185, 170));
+  q.drawRect(hoja.translated(7, 8));  // its shadow
+  q.setBrush(QColor(252, 249, 232));
+  q.drawRect(hoja);
+  q.setPen(QPen(QColor(170, 195, 230), 1.6));
+  for (double y = hoja.top() + 46; y < hoja.bottom() - 8; y += 26)
+    q.drawLine(QPointF(hoja.left() + 6, y), QPointF(hoja.right() - 6, y));
+  q.setPen(QPen(QColor(225, 120, 120), 2));
+  q.drawLine(QPointF(hoja.left() + 50, hoja.top() + 4),
+             QPointF(hoja.left() + 50, hoja.bottom() - 4));
+  // The sketches, in graphite: faces in three pencil tones, edges in a soft dark line.
+  const QColor lapiz(60, 60, 66),
+      tonos[3] = {QColor(246, 244, 236), QColor(178, 178, 184), QColor(112, 112, 120)};
+  q.setPen(QPen(lapiz, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  for (const Faceta& f : triangoloPenrose(QPointF(262, 62), 37, 4, tonos)) {
     q.setBrush(f.color);
-    q.setPen(QPen(QColor(30, 30, 30), 1));
-    q.drawPolygon(QPolygonF(QList<QPointF>(f.puntos.begin(), f.puntos.end())));
+    q.drawPolygon(poli(f));
   }
+  const Tribarra t = tribarra();
+  const QRectF m = t.marco();
+  const double k = 236 / m.height();
+  QTransform aqui;
+  aqui.translate(165, 330);
+  aqui.scale(k, k);
+  aqui.translate(-m.left(), -m.top());
+  pintarTribarra(q, t.transformada(aqui), tonos,
+                 QPen(lapiz, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  q.setPen(lapiz);
+  q.setFont(letraDePintor(34, false, true));
+  q.drawText(QPointF(96, 230), "1934");
+  q.drawText(QPointF(330, 560), "1958");
   q.end();
-  d.mascara(img, C(4100, 1700, 1500, 1500), 8);
+  // Beside the time line, its left edge over the last letters of its two longest lines.
+  const QImage pocos = aPocosColores(img, 255);  // and white round it
+  d.mascara(pocos, encajar(C(3225, 960, 2400, 2960), s), 8);
 }
 
 // Reutersvärd's nine cubes: a chain of cubes round a triangle, each set apart from the next.
