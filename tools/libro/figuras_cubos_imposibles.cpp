@@ -202,45 +202,33 @@ void cuaderno40(Diapositiva& d) {
   d.mascara(pocos, encajar(C(3225, 960, 2400, 2960), s), 8);
 }
 
-// Reutersvärd's nine cubes: a chain of cubes round a triangle, each set apart from the next.
+// Reutersvärd's nine cubes: a chain of cubes face to face round a triangle, the last one drawn
+// again in front of the column that reaches it, in flat yellow, red and blue.
 void cubos42(Diapositiva& d) {
-  QImage papel = lienzo(300, 240, QColor(252, 252, 245));
+  QImage papel = lienzo(410, 236, QColor(252, 252, 245));
   {
     QPainter q(&papel);
     q.setPen(QPen(QColor(170, 200, 230), 1));
-    for (int x = 0; x < 300; x += 12) q.drawLine(x, 0, x, 240);
-    for (int y = 0; y < 240; y += 12) q.drawLine(0, y, 300, y);
+    for (int x = 5; x < papel.width(); x += 12) q.drawLine(x, 0, x, papel.height());
+    for (int y = 5; y < papel.height(); y += 12) q.drawLine(0, y, papel.width(), y);
   }
-  d.mapaDeBits(papel, C(900, 1500, 4000, 2600), 24);
-  QImage img = lienzoTransparente(340, 320);
-  QPainter q(&img);
-  q.setRenderHint(QPainter::Antialiasing, false);
-  const double lado = 30, cx = 0.8660254 * lado, cy = 0.5 * lado;
-  const QPointF o(158, 48);
-  auto pr = [&](double x, double y, double z) {
-    return o + QPointF((x - y) * cx, (x + y) * cy - z * lado);
-  };
-  struct Cubo {
-    int x, y, z;
-  };
-  // Cubes two apart along x, then y, then z; the last falls on the first and is left out.
-  std::vector<Cubo> v = {{0, 0, 0}, {2, 0, 0}, {4, 0, 0}, {6, 0, 0}, {6, 2, 0},
-                         {6, 4, 0}, {6, 6, 0}, {6, 6, 2}, {6, 6, 4}};
-  std::stable_sort(v.begin(), v.end(),
-                   [](const Cubo& a, const Cubo& b) { return a.x + a.y + a.z < b.x + b.y + b.z; });
-  // The first cube is drawn last, in front of the column that reaches it.
-  std::stable_partition(v.begin(), v.end(), [](const Cubo& c) { return c.x + c.y + c.z != 0; });
+  d.mapaDeBits(papel, encajar(C(900, 1560, 4000, 2420), papel.size()), 24);
   const QColor tonos[3] = {QColor(255, 230, 0), QColor(230, 60, 40), QColor(40, 90, 200)};
-  q.setPen(QPen(Qt::black, 1));
-  for (const Cubo& c : v) {
-    const auto caras = carasCubo(pr, c.x, c.y, c.z);
-    for (int k = 0; k < 3; ++k) {
-      q.setBrush(tonos[k]);
-      q.drawPolygon(QPolygonF(QList<QPointF>(caras[k].begin(), caras[k].end())));
-    }
+  const std::vector<Faceta> f = triangoloPenrose(QPointF(0, 0), 58, 4, tonos);
+  QRectF marco;
+  for (const Faceta& x : f) marco |= poli(x).boundingRect();
+  const QSize s(int(marco.width()) + 8, int(marco.height()) + 8);
+  QImage img = lienzoTransparente(s.width(), s.height());
+  QPainter q(&img);
+  q.setRenderHint(QPainter::Antialiasing, false);  // flat colours, for 4 bits
+  q.translate(QPointF(4, 4) - marco.topLeft());
+  q.setPen(QPen(Qt::black, 2));
+  for (const Faceta& x : f) {
+    q.setBrush(x.color);
+    q.drawPolygon(poli(x));
   }
   q.end();
-  d.mascara(img, C(1300, 1560, 3200, 2500), 4);
+  d.mascara(img, encajar(C(1300, 1640, 3200, 2260), s), 4);
 }
 
 void cubos57(Diapositiva& d) {
