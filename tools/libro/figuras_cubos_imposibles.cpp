@@ -603,26 +603,50 @@ void alambre76(Diapositiva& d) {
   }
 }
 
+// An anamorphic cube: a cube standing on the page, cast onto the page from an eye just off its
+// lower left corner and a little above it, as a lamp there would cast its shadow. Each face the
+// eye sees is painted where its rays meet the page: the base stays, the top stretches far away
+// to the upper right. From the eye, the drawing is the cube.
 void anamorfosis79(Diapositiva& d) {
-  QImage img = lienzo(400, 300);
+  const QSize s(1080, 500);
+  // The scene in page units, the eye above the origin; y runs up the page.
+  const double alto = 0.22;  // the eye's height
+  // The cube turned to show the eye one corner; its base a square round (cx, cy).
+  const double c = 0.15, cx = 0.42, cy = 0.1, g = std::atan2(cy, cx);
+  const QPointF u(std::cos(g), std::sin(g)), v(-u.y(), u.x()), o(cx, cy);
+  const double r = c / std::sqrt(2.0);
+  const QPointF cerca = o - u * r, izquierda = o + v * r, derecha = o - v * r, lejos = o + u * r;
+  auto arriba = [&](QPointF p) {
+    const double k = alto / (alto - c);
+    return p * k;
+  };
+  // The three faces the eye sees: the two beside the near corner and the top.
+  const QPolygonF caras[3] = {
+      QPolygonF({izquierda, cerca, arriba(cerca), arriba(izquierda)}),
+      QPolygonF({cerca, derecha, arriba(derecha), arriba(cerca)}),
+      QPolygonF({arriba(cerca), arriba(derecha), arriba(lejos), arriba(izquierda)})};
+  QRectF marco(QPointF(0, 0), QSizeF(0.001, 0.001));
+  for (const QPolygonF& p : caras) marco |= p.boundingRect();
+  // The eye sits a little off the bitmap's lower left corner.
+  const double m = 24, k = std::min((s.width() - 2 * m) / marco.right(),
+                                    (s.height() - 2 * m) / marco.bottom());
+  QTransform t;
+  t.translate(m, s.height() - m);
+  t.scale(k, -k);
+  QImage img = lienzo(s.width(), s.height());
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing, false);
-  // A cube drawn for an eye at the lower left, stretched towards the upper right.
-  QTransform t;
-  t.translate(20, 280);
-  t.shear(-0.9, -0.2);
-  t.scale(3.4, 0.9);
   q.setTransform(t);
-  q.setPen(QPen(Qt::black, 1.2));
-  const QPointF o(0, -60), s(40, 0), h(0, -40), p(18, -14);
-  for (QPointF base : {o, o + p}) {
-    q.drawPolygon(QPolygonF({base, base + s, base + s + h, base + h}));
+  const QBrush tonos[3] = {QBrush(Qt::black, Qt::Dense5Pattern), QBrush(Qt::black),
+                           QBrush(Qt::white)};
+  for (int i = 0; i < 3; ++i) {
+    q.setPen(QPen(Qt::black, 3 / k, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    q.setBrush(tonos[i]);
+    q.setBrushOrigin(0, 0);
+    q.drawPolygon(caras[i]);
   }
-  for (QPointF c : {o, o + s, o + s + h, o + h}) q.drawLine(c, c + p);
-  q.setBrush(Qt::black);
-  q.drawPolygon(QPolygonF({o + h, o + h + s, o + h + s + p, o + h + p}));
   q.end();
-  d.mapaDeBits(img, C(300, 1500, 5200, 2600), 1);
+  d.mapaDeBits(img, encajar(C(250, 1420, 5300, 2540), s), 1);
 }
 
 }  // namespace
