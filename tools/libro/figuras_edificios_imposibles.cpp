@@ -190,42 +190,169 @@ void tapar71(Diapositiva& d) {
   }
 }
 
+// A walker seen from the side, in flat tones: head, hair, body, arms and legs in mid-stride.
+void paseante(QPainter& q, QPointF pie, double alto, QColor ropa, QColor pantalon) {
+  const double k = alto / 100;
+  auto P = [&](double x, double y) { return pie + QPointF(x * k, -y * k); };
+  q.setPen(Qt::NoPen);
+  q.setBrush(pantalon);
+  q.drawPolygon(QPolygonF({P(-4, 50), P(4, 50), P(-6, 2), P(-14, 2)}));  // back leg
+  q.drawPolygon(QPolygonF({P(-3, 50), P(6, 50), P(14, 2), P(6, 2)}));    // front leg
+  q.setBrush(QColor(40, 30, 25));
+  q.drawEllipse(QRectF(P(-17, 4), P(-3, -1)));
+  q.drawEllipse(QRectF(P(4, 4), P(18, -1)));
+  q.setBrush(ropa);
+  q.drawRoundedRect(QRectF(P(-9, 84), P(9, 46)), 4 * k, 4 * k);
+  q.drawPolygon(QPolygonF({P(-5, 80), P(2, 80), P(-10, 54), P(-16, 56)}));  // arm
+  q.setBrush(QColor(235, 190, 150));
+  q.drawEllipse(P(1, 92), 8 * k, 9 * k);
+  q.setBrush(QColor(70, 45, 30));
+  q.drawChord(QRectF(P(-8, 102), P(10, 84)), 20 * 16, 160 * 16);
+}
+
+// The courtyard: a back row of small arches with the door, a front row of large columns and
+// arches, and three traps: a front arch that lands on a back column, a front column that
+// stands on the back row's floor, and a stair that starts behind a front column and arrives in
+// front of the top of the front arcade.
 void patio72(Diapositiva& d) {
+  // One frame of 1040 x 508 px for every part: 5 units a pixel.
+  auto aLamina = [](double x, double y) { return P(300 + int(x * 5), 1380 + int(y * 5)); };
   d.pluma(plumaNula);
   d.pincel({BS_SOLID, {204, 230, 255}});
-  d.poligono({P(300, 1500), P(5500, 1500), P(5500, 2300), P(300, 2300)});
-  d.pincel({BS_SOLID, {221, 221, 221}});
-  d.poligono({P(300, 3600), P(5500, 3600), P(5500, 4200), P(300, 4200)});
-  QImage fondo = lienzo(400, 180, QColor(240, 225, 190));
+  d.poligono({aLamina(0, 0), aLamina(1040, 0), aLamina(1040, 124), aLamina(0, 124)});
+  d.pincel({BS_SOLID, {214, 206, 190}});
+  d.poligono({aLamina(0, 400), aLamina(1040, 400), aLamina(1040, 504), aLamina(0, 504)});
+  constexpr double yAtras = 400, yDelante = 480, capitel = 250;
+  const QColor linea(70, 50, 30);
+  // The back wall, 120 to 400 px of the frame: seven small columns, their arches, the shade
+  // of the gallery behind them, and the door.
+  QImage fondo = lienzo(1040, 280, QColor(236, 222, 190));
   {
     QPainter q(&fondo);
-    q.setPen(QPen(QColor(120, 90, 60), 2));
-    for (int i = 0; i < 6; ++i) q.drawRect(QRectF(20 + i * 64, 40, 20, 120));
-    q.setBrush(QColor(90, 60, 40));
-    q.drawRect(QRectF(180, 80, 40, 80));  // the door
+    q.setRenderHint(QPainter::Antialiasing);
+    q.translate(0, -120);
+    q.setPen(QPen(linea, 2));
+    q.setBrush(QColor(214, 196, 160));
+    q.drawRect(QRectF(-2, 120, 1044, 26));  // cornice
+    for (int i = 0; i < 6; ++i) {
+      const double x = 80 + 150 * i;
+      QPainterPath hueco;
+      hueco.moveTo(x, yAtras);
+      hueco.lineTo(x, capitel);
+      hueco.arcTo(QRectF(x, capitel - 75, 150, 150), 180, -180);
+      hueco.lineTo(x + 150, yAtras);
+      hueco.closeSubpath();
+      q.setBrush(QColor(150, 130, 105));
+      q.drawPath(hueco);
+    }
+    for (int i = 0; i < 7; ++i) {
+      const double x = 80 + 150 * i;
+      QLinearGradient g(x - 10, 0, x + 10, 0);
+      g.setColorAt(0, QColor(200, 185, 155));
+      g.setColorAt(0.4, QColor(250, 242, 225));
+      g.setColorAt(1, QColor(165, 148, 120));
+      q.setBrush(g);
+      q.drawRect(QRectF(x - 10, capitel, 20, yAtras - capitel));
+      q.setBrush(QColor(225, 210, 180));
+      q.drawRect(QRectF(x - 14, capitel - 8, 28, 8));
+    }
+    // The door, one for coming in and going out, light enough to letter on.
+    q.setBrush(QColor(120, 80, 45));
+    q.drawRect(QRectF(548, 284, 114, yAtras - 284));
+    q.setBrush(QColor(226, 196, 140));
+    q.drawRect(QRectF(556, 292, 98, yAtras - 292));
   }
-  d.mapaDeBits(fondo, C(300, 2300, 5200, 1300), 24);
-  QImage arcos = lienzoTransparente(400, 180);
-  {
-    QPainter q(&arcos);
-    q.setRenderHint(QPainter::Antialiasing, false);
-    q.setPen(QPen(QColor(160, 80, 40), 6));
-    for (int i = 0; i < 6; ++i) q.drawArc(QRectF(30 + i * 64, 20, 64, 50), 0, 180 * 16);
-  }
-  d.mascara(arcos, C(300, 2300, 5200, 1300), 4);
-  QImage paseante = lienzoTransparente(40, 80);
-  {
-    QPainter q(&paseante);
+  d.mapaDeBits(fondo, C(300, 1980, 5200, 1400), 24);
+  // The front row, in four-bit flat tones: large columns, large arches, the walkway on top.
+  const QColor claro(250, 240, 220), medio(210, 190, 150), oscuro(150, 120, 85);
+  auto columna = [&](QPainter& q, double x, double pie, double ancho) {
     q.setPen(Qt::NoPen);
-    q.setBrush(QColor(200, 60, 40));
-    q.drawRect(QRectF(12, 22, 16, 30));
-    q.setBrush(QColor(40, 40, 80));
-    q.drawRect(QRectF(12, 50, 7, 26));
-    q.drawRect(QRectF(21, 50, 7, 26));
-    q.setBrush(QColor(240, 200, 160));
-    q.drawEllipse(QPointF(20, 12), 9, 9);
+    q.setBrush(medio);
+    q.drawRect(QRectF(x - ancho / 2, capitel, ancho, pie - capitel));
+    q.setBrush(claro);
+    q.drawRect(QRectF(x - ancho / 2 + ancho * 0.2, capitel, ancho * 0.3, pie - capitel));
+    q.setBrush(oscuro);
+    q.drawRect(QRectF(x + ancho / 2 - ancho * 0.22, capitel, ancho * 0.22, pie - capitel));
+    q.setPen(QPen(linea, 2));
+    q.setBrush(Qt::NoBrush);
+    q.drawRect(QRectF(x - ancho / 2, capitel, ancho, pie - capitel));
+    q.setBrush(medio);
+    q.drawRect(QRectF(x - ancho / 2 - 6, capitel - 12, ancho + 12, 12));
+    q.drawRect(QRectF(x - ancho / 2 - 6, pie - 10, ancho + 12, 10));
+  };
+  auto arco = [&](QPainter& q, double x0, double x1) {
+    const double r = (x1 - x0) / 2;
+    QPainterPath p;
+    p.moveTo(x0 - 14, capitel - 12);
+    p.arcTo(QRectF(x0 - 14, capitel - 12 - r - 14, 2 * r + 28, 2 * r + 28), 180, -180);
+    p.lineTo(x1 - 4, capitel - 12);
+    p.arcTo(QRectF(x0 + 4, capitel - 12 - r + 4, 2 * r - 8, 2 * r - 8), 0, 180);
+    p.closeSubpath();
+    q.setPen(QPen(linea, 2));
+    q.setBrush(medio);
+    q.drawPath(p);
+  };
+  QImage delante = lienzoTransparente(1040, 508);
+  {
+    QPainter q(&delante);
+    q.setRenderHint(QPainter::Antialiasing, false);
+    q.setPen(QPen(linea, 2));
+    q.setBrush(claro);
+    q.drawRect(QRectF(50, 60, 960, 36));  // the walkway over the front arches
+    // The wall between the arches and the walkway, open under each arch.
+    QPainterPath muro;
+    muro.addRect(QRectF(62, 96, 936, capitel - 12 - 96));
+    for (auto [x0, x1] : {std::pair{80.0, 380.0}, std::pair{380.0, 530.0}, std::pair{530.0, 680.0},
+                          std::pair{680.0, 980.0}}) {
+      const double r = (x1 - x0) / 2 - 4;
+      QPainterPath hueco;
+      hueco.addEllipse(QPointF((x0 + x1) / 2, capitel - 12), r, r);
+      muro = muro.subtracted(hueco);
+    }
+    q.setBrush(QColor(228, 214, 184));
+    q.drawPath(muro);
+    arco(q, 80, 380);
+    arco(q, 380, 530);  // the trap of the arch: it lands on a back column
+    arco(q, 530, 680);
+    arco(q, 680, 980);
+    columna(q, 80, yDelante, 36);
+    columna(q, 380, yDelante, 36);
+    columna(q, 680, yDelante, 36);
+    columna(q, 980, yAtras, 36);  // the trap of the column: a front one on the back floor
   }
-  d.mascara(paseante, C(3600, 3000, 300, 700), 24);
+  d.mascara(delante, C(300, 1380, 5200, 2540), 4);
+  // The stair: from the back floor behind a front column up to the walkway, in front of it.
+  QImage escalera = lienzoTransparente(1040, 508);
+  {
+    QPainter q(&escalera);
+    q.setRenderHint(QPainter::Antialiasing, false);
+    const int n = 12;
+    const double x0 = 640, paso = 22, sube = (yAtras - 60) / n;
+    QPolygonF perfil;
+    perfil << QPointF(x0, yAtras);
+    for (int i = 0; i < n; ++i) {
+      perfil << QPointF(x0 + i * paso, yAtras - (i + 1) * sube)
+             << QPointF(x0 + (i + 1) * paso, yAtras - (i + 1) * sube);
+    }
+    perfil << QPointF(x0 + n * paso + 14, 60) << QPointF(x0 + n * paso + 14, 76)
+           << QPointF(x0 + 40, yAtras);
+    q.setPen(QPen(linea, 2));
+    q.setBrush(medio);
+    q.drawPolygon(perfil);
+    for (int i = 0; i < n; ++i) {
+      q.setBrush(claro);
+      q.drawRect(QRectF(x0 + i * paso, yAtras - (i + 1) * sube, paso, 5));
+    }
+    columna(q, 680, yDelante, 36);  // the front column again, over the stair's foot
+  }
+  d.mascara(escalera, C(300, 1380, 5200, 2540), 4);
+  QImage quien = lienzoTransparente(200, 254);
+  {
+    QPainter q(&quien);
+    q.setRenderHint(QPainter::Antialiasing);
+    paseante(q, QPointF(100, 250), 240, QColor(190, 50, 40), QColor(40, 50, 90));
+  }
+  d.mascara(quien, C(2300, 2780, 500, 635), 24);
 }
 
 void ames77(Diapositiva& d) {
