@@ -13,48 +13,71 @@
 #include "figuras.h"
 #include "geometria.h"
 #include "pintura.h"
+#include "portico_tridente.h"
 
 namespace quim::libro {
 
 namespace {
 
 void portico50(Diapositiva& d) {
-  // The drawing: a lintel, three round columns that become four gaps in the green base.
+  // The drawing: the same six lines as the rendered portico, with flat tones for the round
+  // columns at the top and the two square gaps in the green base at the bottom.
+  const QRectF r(400, 1800, 2200, 2000);
+  const std::array<double, 6> x = lineasPortico(r);
+  const double H = r.height(), fondo = (x[1] - x[0]) * 0.35;
+  const int dintel = int(r.top() + H * 0.12), finColumnas = int(r.top() + H * 0.42),
+            base = int(r.top() + H * 0.66), suelo = int(r.bottom()), izq = int(r.left()),
+            der = int(r.right() - fondo), f = int(fondo), f6 = int(fondo * 0.6);
+  auto X = [&](int i) { return int(x[i]); };
   d.pluma({PS_SOLID, 6, colores::negro});
-  d.pincel({BS_SOLID, {230, 230, 230}});
-  d.poligono({P(400, 1800), P(2400, 1800), P(2400, 1960), P(400, 1960)});
+  d.pincel({BS_SOLID, {236, 232, 222}});
+  d.poligono({P(izq, int(r.top()) + f6), P(izq + f, int(r.top())), P(int(r.right()), int(r.top())),
+              P(der, int(r.top()) + f6)});
+  d.pincel({BS_SOLID, {205, 200, 188}});
+  d.poligono(
+      {P(izq, int(r.top()) + f6), P(der, int(r.top()) + f6), P(der, dintel), P(izq, dintel)});
   d.pluma(plumaNula);
+  for (int i = 0; i < 3; ++i) {
+    const int a = X(2 * i), b = X(2 * i + 1), w = b - a;
+    d.pincel({BS_SOLID, {170, 165, 155}});  // the shaded right side of the column
+    d.poligono(
+        {P(a + w * 2 / 3, dintel), P(b, dintel), P(b, finColumnas), P(a + w * 2 / 3, finColumnas)});
+    d.pincel({BS_SOLID, {200, 195, 185}});  // and its left
+    d.poligono({P(a, dintel), P(a + w / 5, dintel), P(a + w / 5, finColumnas), P(a, finColumnas)});
+    d.pincel({BS_SOLID, {150, 145, 135}});  // the round foot of the capital under the lintel
+    d.poligono({P(a, dintel), P(b, dintel), P(b - w / 6, dintel + 50), P(a + w / 2, dintel + 70),
+                P(a + w / 6, dintel + 50)});
+  }
   d.pincel({BS_SOLID, colores::verdeOscuro});
-  d.poligono({P(400, 3300), P(2400, 3300), P(2400, 3420), P(400, 3420)});
-  d.poligono({P(400, 3420), P(2400, 3420), P(2300, 3500), P(500, 3500)});
-  for (int i = 0; i < 4; ++i) d.rellenar(C(400 + i * 560, 3060, 120, 240));  // the base's teeth
+  d.rellenar(C(izq, base, X(0) - izq, suelo - base));
+  d.rellenar(C(X(2), base, X(3) - X(2), suelo - base));
+  d.rellenar(C(X(5), base, der - X(5), suelo - base));
+  d.rellenar(C(izq, suelo - 60, der - izq, 60));  // the plinth
+  for (int k = 0; k < 2; ++k) {
+    const int a = X(3 * k), m = X(3 * k + 1), b = X(3 * k + 2);
+    d.pincel({BS_SOLID, {215, 222, 228}});  // through the gap, the air
+    d.poligono({P(a, base), P(m, base), P(m, suelo - 60), P(a, suelo - 60)});
+    d.pincel({BS_SOLID, {40, 110, 55}});  // the gap's inner side wall
+    d.poligono({P(m, base), P(b, base), P(b, suelo - 60), P(m, suelo - 60 - f6 / 2)});
+  }
+  d.pincel({BS_SOLID, {110, 185, 120}});
+  d.poligono({P(izq, base), P(izq + f, base - f6), P(X(0) + f, base - f6), P(X(0), base)});
+  d.poligono({P(X(5), base), P(X(5) + f, base - f6), P(der + f, base - f6), P(der, base)});
+  d.pincel({BS_SOLID, {30, 100, 50}});
+  d.poligono({P(der, base), P(der + f, base - f6), P(der + f, suelo - f6), P(der, suelo)});
   d.pluma({PS_SOLID, 6, colores::negro});
-  for (int i = 0; i < 3; ++i) {
-    const int x = 640 + i * 560;
-    d.polilinea({P(x, 1960), P(x, 3060)});
-    d.polilinea({P(x + 200, 1960), P(x + 200, 3060)});
-  }
-  d.polilinea({P(400, 1960), P(400, 3300)});
-  d.polilinea({P(2400, 1960), P(2400, 3300)});
-  d.polilinea({P(640, 2300), P(640, 2300)});  // points that draw nothing
-  d.polilinea({P(1200, 2300), P(1200, 2300)});
+  for (int i = 0; i < 6; ++i) d.polilinea({P(X(i), dintel), P(X(i), suelo)});
+  d.polilinea({P(izq, base), P(izq, suelo)});
+  d.polilinea({P(der, base), P(der, suelo)});
+  d.polilinea({P(X(0), 2300), P(X(0), 2300)});  // points that draw nothing
+  d.polilinea({P(X(2), 2300), P(X(2), 2300)});
   // The same with light and shade.
-  QImage img = lienzo(300, 310, QColor(235, 240, 245));
-  QPainter q(&img);
-  q.setRenderHint(QPainter::Antialiasing);
-  q.setPen(Qt::NoPen);
-  q.fillRect(QRectF(20, 30, 260, 30), QColor(210, 205, 195));
-  for (int i = 0; i < 3; ++i) {
-    QLinearGradient g(50 + i * 80, 0, 80 + i * 80, 0);
-    g.setColorAt(0, QColor(140, 135, 125));
-    g.setColorAt(0.4, QColor(245, 240, 230));
-    g.setColorAt(1, QColor(120, 115, 105));
-    q.fillRect(QRectF(50 + i * 80, 60, 30, 170), g);
+  QImage img = lienzo(600, 620, QColor(235, 240, 245));
+  {
+    QPainter q(&img);
+    porticoTridente(q, QRectF(40, 70, 520, 520), QColor(235, 240, 245), 3);
   }
-  q.fillRect(QRectF(20, 230, 260, 50), QColor(40, 130, 60));
-  for (int i = 0; i < 4; ++i) q.fillRect(QRectF(24 + i * 78, 190, 24, 40), QColor(30, 100, 45));
-  q.end();
-  d.mapaDeBits(img, C(3300, 1700, 1800, 2000), 24);
+  d.mapaDeBits(img, C(3300, 1640, 1800, 1940), 24);
   QImage paloma = lienzoTransparente(60, 40);
   QPainter p(&paloma);
   p.setRenderHint(QPainter::Antialiasing, false);
