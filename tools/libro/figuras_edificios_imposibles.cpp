@@ -9,6 +9,8 @@
 #include "azar.h"
 #include "barras.h"
 #include "casa.h"
+#include "cruces.h"
+#include "escalera_penrose.h"
 #include "facetas.h"
 #include "figuras.h"
 #include "geometria.h"
@@ -482,45 +484,136 @@ void sombra81(Diapositiva& d) {
   d.mapaDeBits(img, C(900, 1450, 4200, 2606), 24);  // its lower edge crosses the mark
 }
 
-// The impossible city: a wide panorama, the largest bitmap of the book.
+// The impossible city: a wide panorama, the largest bitmap of the book, built from the book's
+// own figures standing on one ground: the endless stair on its building, Penrose's bridge, the
+// trident's portico, the canal that climbs and the tower with the impossible cube.
 void ciudad86(Diapositiva& d) {
   QImage img = lienzo(1030, 576);
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
-  QLinearGradient cielo(0, 0, 0, 400);
+  QLinearGradient cielo(0, 0, 0, 420);
   cielo.setColorAt(0, QColor(110, 160, 220));
-  cielo.setColorAt(1, QColor(230, 220, 200));
+  cielo.setColorAt(1, QColor(232, 226, 206));
   q.fillRect(img.rect(), cielo);
   q.setPen(Qt::NoPen);
-  q.setBrush(QColor(120, 150, 90));
-  q.drawRect(QRectF(0, 430, 1030, 146));
-  // The canal that climbs, the bridge of Penrose and the tower of the impossible cube.
-  const QColor piedra[3] = {QColor(235, 225, 205), QColor(190, 160, 120), QColor(140, 110, 80)};
-  for (const Faceta& f : triangoloPenrose(QPointF(210, 150), 30, 6, piedra)) {
+  q.setBrush(QColor(160, 180, 150));  // far hills
+  QPainterPath colinas;
+  colinas.moveTo(0, 420);
+  for (int x = 0; x <= 1030; x += 10)
+    colinas.lineTo(x, 390 - 22 * std::sin(x / 90.0) - 12 * std::sin(x / 37.0 + 1));
+  colinas.lineTo(1030, 420);
+  q.drawPath(colinas);
+  QLinearGradient suelo(0, 410, 0, 576);
+  suelo.setColorAt(0, QColor(150, 170, 100));
+  suelo.setColorAt(1, QColor(110, 140, 70));
+  q.fillRect(QRectF(0, 410, 1030, 166), suelo);
+  const QPen trazo(QColor(50, 40, 30), 1.5);
+  // 1. The endless stair on the top of its building, at the left.
+  {
+    const EscaleraPenrose e(5, 5, 2, 2, 1.6, 22, 0.6, 170);
+    q.save();
+    q.translate(20, 60);
+    encajar(q, e.caja(), QSizeF(250, 460), 0);
+    q.setPen(QPen(QColor(50, 40, 30), 1.2));
+    e.pintar([&](const QPolygonF& p, CaraBloque c, const EscaleraPenrose::Bloque&) {
+      q.setBrush(c == CaraBloque::Huella ? QColor(244, 226, 196)
+                 : c == CaraBloque::Este ? QColor(196, 150, 104)
+                                         : QColor(140, 100, 70));
+      q.drawPolygon(p);
+    });
+    q.restore();
+  }
+  // 2. Penrose's bridge over the river: a tribar on two stone piers, one on each bank.
+  const QColor piedra[3] = {QColor(236, 226, 206), QColor(196, 166, 124), QColor(146, 116, 84)};
+  auto pilar = [&](QPointF arriba, double pie, double ancho, const QColor(&t)[3]) {
+    q.setPen(Qt::NoPen);
+    q.setBrush(t[2]);
+    q.drawRect(QRectF(arriba.x() - ancho / 2, arriba.y(), ancho / 2, pie - arriba.y()));
+    q.setBrush(t[1]);
+    q.drawRect(QRectF(arriba.x(), arriba.y(), ancho / 2, pie - arriba.y()));
+  };
+  {
+    const QPointF o(390, 235);
+    const std::vector<QPointF> esq = esquinasPenrose(o, 24, 6);
+    q.setBrush(QColor(90, 140, 200));
+    q.drawPolygon(QPolygonF({QPointF(330, 576), QPointF(395, 440), QPointF(405, 412),
+                             QPointF(425, 412), QPointF(450, 440), QPointF(520, 576)}));
+    pilar(esq[1], 470, 40, piedra);
+    pilar(esq[2], 500, 40, piedra);
+    q.setPen(Qt::NoPen);
+    for (const Faceta& f : triangoloPenrose(o, 24, 6, piedra)) {
+      q.setBrush(f.color);
+      q.drawPolygon(poli(f));
+    }
+  }
+  // 3. The trident's portico, in the middle.
+  porticoTridente(q, QRectF(505, 330, 170, 190), QColor(200, 206, 190), 1.5);
+  // 4. The canal that climbs: a tribar of channels on two towers, the water running along it
+  // to the top corner and falling from a spout onto a wheel.
+  const QColor ladrillo[3] = {QColor(232, 190, 170), QColor(196, 104, 72), QColor(146, 70, 46)};
+  const QPointF o(800, 235);
+  const double lado = 22, cx = 0.866 * lado, cy = 0.5 * lado;
+  auto S = [&](double x, double y, double z) {
+    return o + QPointF((x - y) * cx, (x + y) * cy - z * lado);
+  };
+  const std::vector<QPointF> esq = esquinasPenrose(o, lado, 6);
+  pilar(esq[1], 480, 36, ladrillo);
+  pilar(esq[2], 500, 36, ladrillo);
+  q.setPen(QPen(QColor(60, 30, 20), 1));
+  q.setBrush(ladrillo[1]);
+  q.drawPolygon(QPolygonF({S(-1.6, 0.3, 0.7), S(0, 0.3, 0.7), S(0, 0.7, 0.7), S(-1.6, 0.7, 0.7)}));
+  q.setPen(Qt::NoPen);
+  for (const Faceta& f : triangoloPenrose(o, lado, 6, ladrillo)) {
     q.setBrush(f.color);
-    q.drawPolygon(QPolygonF(QList<QPointF>(f.puntos.begin(), f.puntos.end())));
+    q.drawPolygon(poli(f));
   }
-  q.setBrush(QColor(70, 120, 220));
-  q.drawRect(QRectF(196, 150, 10, 280));
-  const QColor ladrillo[3] = {QColor(230, 170, 150), QColor(200, 90, 60), QColor(150, 60, 40)};
-  for (const Faceta& f : triangoloPenrose(QPointF(560, 230), 22, 7, ladrillo)) {
-    q.setBrush(f.color);
-    q.drawPolygon(QPolygonF(QList<QPointF>(f.puntos.begin(), f.puntos.end())));
+  q.setBrush(QColor(60, 110, 230));
+  q.drawPolygon(QPolygonF({S(5.6, 5, 1), S(5.6, 0.6, 1), S(0.4, 0.6, 1), S(0.4, 0.4, 1),
+                           S(5.4, 0.4, 1), S(5.4, 5, 1)}));
+  const QPointF caida = S(-1.5, 0.5, 0.7);
+  const QPointF rueda(caida.x(), 470);
+  q.drawRect(QRectF(caida.x() - 4, caida.y(), 8, rueda.y() - caida.y()));
+  q.setPen(QPen(QColor(60, 40, 30), 2));
+  q.setBrush(QColor(200, 170, 120));
+  q.drawEllipse(rueda, 20, 20);
+  for (int i = 0; i < 8; ++i)
+    q.drawLine(rueda, rueda + 20 * QPointF(std::cos(i * kPi / 4), std::sin(i * kPi / 4)));
+  // 5. The tower of the impossible cube, at the right.
+  q.setPen(trazo);
+  q.setBrush(QColor(200, 190, 170));
+  q.drawRect(QRectF(930, 250, 60, 270));
+  q.setBrush(QColor(150, 140, 120));
+  q.drawPolygon(
+      QPolygonF({QPointF(990, 250), QPointF(1010, 238), QPointF(1010, 508), QPointF(990, 520)}));
+  q.setBrush(QColor(226, 218, 200));
+  q.drawPolygon(
+      QPolygonF({QPointF(930, 250), QPointF(950, 238), QPointF(1010, 238), QPointF(990, 250)}));
+  for (int fila = 0; fila < 4; ++fila) {
+    q.setBrush(QColor(60, 60, 80));
+    q.drawRect(QRectF(945, 280 + fila * 58, 10, 22));
+    q.drawRect(QRectF(968, 280 + fila * 58, 10, 22));
   }
-  // The endless stairs: a ring of steps round a courtyard.
-  for (int i = 0; i < 16; ++i) {
-    const double a = i * 2 * kPi / 16;
-    q.setBrush(QColor::fromHsv(30, 60, 200 + (i % 4) * 12));
-    q.drawRect(QRectF(820 + 110 * std::cos(a) - 18, 330 + 50 * std::sin(a) - 18 - i * 3, 36, 24));
+  {
+    // The cube: twelve beams, the back ones first; one back beam passes in front of a front one.
+    const double s = 70, dx = 24;
+    const QPointF f0(925, 180);
+    auto F = [&](double x, double y) { return f0 + QPointF(x * s, y * s); };
+    auto B = [&](double x, double y) { return f0 + QPointF(x * s + dx, y * s - dx); };
+    auto viga = [&](QPointF a, QPointF b) {
+      return Pieza{banda(a, b, 10), QBrush(QColor(236, 196, 120)), QPen(QColor(60, 40, 20), 1.5)};
+    };
+    const Pieza atras = viga(B(0, 0), B(0, 1));
+    for (const Pieza& p : {viga(B(0, 0), B(1, 0)), viga(B(1, 0), B(1, 1)), viga(B(0, 1), B(1, 1)),
+                           atras, viga(F(0, 0), B(0, 0)), viga(F(1, 0), B(1, 0)),
+                           viga(F(0, 1), B(0, 1)), viga(F(1, 1), B(1, 1)), viga(F(0, 0), F(1, 0)),
+                           viga(F(1, 0), F(1, 1)), viga(F(0, 1), F(1, 1)), viga(F(0, 0), F(0, 1))})
+      dibujar(q, p);
+    // The contradiction: at the crossing of the back upright and the front top, the back one
+    // is on top.
+    porDelanteEn(q, atras, zonaCircular(QPointF(B(0, 0).x(), F(0, 0).y()), 11), 0, Qt::white);
   }
-  // The portico of the trident: three round columns above, four gaps below.
-  q.setBrush(QColor(220, 220, 215));
-  q.drawRect(QRectF(380, 330, 170, 20));
-  for (int i = 0; i < 3; ++i) q.drawRect(QRectF(392 + i * 55, 350, 28, 70));
-  q.setBrush(QColor(60, 140, 70));
-  q.drawRect(QRectF(380, 420, 170, 16));
   q.end();
-  d.mapaDeBits(img, C(250, 1480, 5300, 2600), 24);
+  d.mapaDeBits(img, C(470, 1440, 4830, 2700), 24);
 }
 
 }  // namespace
