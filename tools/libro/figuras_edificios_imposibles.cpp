@@ -141,24 +141,75 @@ void japonesa61(Diapositiva& d) {
                24);
 }
 
-// A pavilion: the ground floor seen from above, the upper floor from below, pillars crossing.
+// A round pillar from a to b, shaded across: a piece for over and under.
+Pieza pilar(QPointF a, QPointF b, double ancho, QColor tono) {
+  const QPointF d = b - a;
+  const QPointF n = QPointF(-d.y(), d.x()) / std::hypot(d.x(), d.y()) * (ancho / 2);
+  QLinearGradient g(a - n, a + n);
+  g.setColorAt(0, tono.darker(150));
+  g.setColorAt(0.35, tono.lighter(135));
+  g.setColorAt(1, tono.darker(190));
+  return Pieza{banda(a, b, ancho), QBrush(g), QPen(QColor(50, 35, 20), 1.5)};
+}
+
+// A pavilion: the ground floor seen from above, the upper floor from below, and pillars that
+// start at the front of one floor and reach the back of the other, crossing on the way.
 void pabellon67(Diapositiva& d) {
-  QImage img = lienzo(360, 300, QColor(220, 235, 250));
+  QImage img = lienzo(960, 636, QColor(222, 236, 248));
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
-  q.setPen(QPen(QColor(60, 40, 20), 2));
-  q.setBrush(QColor(200, 170, 120));
-  q.drawPolygon(QPolygonF({QPointF(60, 220), QPointF(220, 220), QPointF(300, 260),
-                           QPointF(140, 260)}));  // floor, from above
-  q.drawPolygon(QPolygonF({QPointF(60, 60), QPointF(220, 60), QPointF(300, 20),
-                           QPointF(140, 20)}));  // roof, from below
-  q.setPen(QPen(QColor(120, 80, 40), 8));
-  q.drawLine(QPointF(70, 222), QPointF(150, 22));   // a front pillar that reaches the back
-  q.drawLine(QPointF(290, 258), QPointF(210, 62));  // and a back one that reaches the front
-  q.drawLine(QPointF(140, 258), QPointF(140, 22));
-  q.drawLine(QPointF(220, 222), QPointF(220, 62));
+  const QPen linea(QColor(50, 35, 20), 2.5);
+  const QColor cara(222, 196, 150), canto(178, 140, 96), lado(130, 96, 62);
+  // A floor slab: its broad face and the two edges that show, below it or above it.
+  auto losa = [&](QPointF fl, QPointF fr, QPointF br, QPointF bl, double grueso) {
+    q.setPen(linea);
+    const QPointF g(0, grueso);
+    q.setBrush(canto);
+    q.drawPolygon(QPolygonF({fl, fr, fr + g, fl + g}));
+    q.setBrush(lado);
+    q.drawPolygon(QPolygonF({fr, br, br + g, fr + g}));
+    q.setBrush(cara);
+    q.drawPolygon(QPolygonF({fl, fr, br, bl}));
+  };
+  // The ground floor from above: its back edge higher on the paper than its front.
+  const QPointF gFL(140, 520), gFR(660, 520), gBR(820, 420), gBL(300, 420);
+  q.setBrush(QColor(150, 180, 110));
+  q.setPen(Qt::NoPen);
+  q.drawEllipse(QPointF(480, 560), 460, 70);
+  losa(gFL, gFR, gBR, gBL, 34);
+  // The upper floor from below: its back edge lower on the paper than its front, and its
+  // thickness above.
+  const QPointF uFL(140, 110), uFR(660, 110), uBR(820, 210), uBL(300, 210), g(0, -34);
+  q.setPen(linea);
+  q.setBrush(canto);
+  q.drawPolygon(QPolygonF({uFL + g, uFR + g, uFR, uFL}));
+  q.setBrush(lado);
+  q.drawPolygon(QPolygonF({uFR + g, uBR + g, uBR, uFR}));
+  q.setBrush(cara.darker(112));
+  q.drawPolygon(QPolygonF({uFL, uFR, uBR, uBL}));
+  // The pillars, inset from the corners; each front one reaches a back corner above.
+  auto dentro = [](QPointF p, QPointF centro) { return p + (centro - p) * 0.12; };
+  const QPointF gc = (gFL + gBR) / 2, uc = (uFL + uBR) / 2;
+  const QColor tono(200, 150, 100);
+  const double ancho = 26;
+  const Pieza atrasIzq = pilar(dentro(gBL, gc), dentro(uFL, uc), ancho, tono);
+  const Pieza atrasDer = pilar(dentro(gBR, gc), dentro(uFR, uc), ancho, tono);
+  const Pieza delanteIzq = pilar(dentro(gFL, gc), dentro(uBL, uc), ancho, tono);
+  const Pieza delanteDer = pilar(dentro(gFR, gc), dentro(uBR, uc), ancho, tono);
+  for (const Pieza& p : {atrasIzq, atrasDer}) dibujar(q, p);
+  // The front pillars pass in front where they cross the back ones, with a gap of sky.
+  const QBrush cielo(QColor(222, 236, 248));
+  for (const Pieza& p : {delanteIzq, delanteDer}) dibujar(q, p);
+  const std::pair<QLineF, QLineF> cruces[2] = {
+      {QLineF(dentro(gFL, gc), dentro(uBL, uc)), QLineF(dentro(gBL, gc), dentro(uFL, uc))},
+      {QLineF(dentro(gFR, gc), dentro(uBR, uc)), QLineF(dentro(gBR, gc), dentro(uFR, uc))}};
+  for (int i = 0; i < 2; ++i) {
+    QPointF x;
+    cruces[i].first.intersects(cruces[i].second, &x);
+    porDelanteEn(q, i == 0 ? delanteIzq : delanteDer, zonaCircular(x, 40), 5, cielo);
+  }
   q.end();
-  d.mapaDeBits(img, C(1300, 1560, 3300, 2500), 24);
+  d.mapaDeBits(img, C(1200, 1540, 3500, 2480), 24);
 }
 
 void mirador68(Diapositiva& d) {
