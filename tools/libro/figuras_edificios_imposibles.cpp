@@ -212,27 +212,63 @@ void pabellon67(Diapositiva& d) {
   d.mapaDeBits(img, C(1200, 1540, 3500, 2480), 24);
 }
 
+// The lookout: a tower with a door and a balcony on top. The ladder stands on the floor inside
+// the door and leans on the outside of the balcony, so it passes in front of the lintel of the
+// very door it stands behind.
 void mirador68(Diapositiva& d) {
-  QImage img = lienzo(300, 320, QColor(225, 240, 250));
+  QImage img = lienzo(700, 640, QColor(225, 238, 250));
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
-  q.setPen(QPen(QColor(60, 40, 20), 3));
-  q.setBrush(QColor(210, 180, 130));
-  q.drawPolygon(QPolygonF(
-      {QPointF(80, 60), QPointF(200, 60), QPointF(240, 40), QPointF(120, 40)}));  // lookout floor
-  q.drawLine(QPointF(80, 60), QPointF(80, 300));
-  q.drawLine(QPointF(200, 60), QPointF(200, 300));
-  q.drawLine(QPointF(240, 40), QPointF(240, 280));
-  // The ladder: its top inside the lookout, its foot outside it.
-  q.setPen(QPen(QColor(150, 60, 30), 4));
-  q.drawLine(QPointF(150, 55), QPointF(250, 310));
-  q.drawLine(QPointF(175, 55), QPointF(275, 310));
-  for (int k = 1; k < 10; ++k) {
-    const double t = k / 10.0;
-    q.drawLine(QPointF(150 + 100 * t, 55 + 255 * t), QPointF(175 + 100 * t, 55 + 255 * t));
+  const QPen linea(QColor(50, 35, 20), 2.5);
+  const QPointF prof(110, -70);  // depth on the paper
+  q.setPen(Qt::NoPen);
+  q.setBrush(QColor(150, 180, 110));
+  q.drawEllipse(QPointF(380, 600), 340, 40);
+  // The tower: front, right side, and the balcony's floor on top.
+  const double x0 = 150, x1 = 510, arriba = 170, abajo = 600;
+  q.setPen(linea);
+  q.setBrush(QColor(226, 204, 164));
+  q.drawRect(QRectF(QPointF(x0, arriba), QPointF(x1, abajo)));
+  q.setBrush(QColor(170, 140, 100));
+  q.drawPolygon(QPolygonF({QPointF(x1, arriba), QPointF(x1, arriba) + prof,
+                           QPointF(x1, abajo) + prof, QPointF(x1, abajo)}));
+  q.setBrush(QColor(236, 222, 190));
+  q.drawPolygon(QPolygonF({QPointF(x0 - 14, arriba), QPointF(x0 - 14, arriba) + prof,
+                           QPointF(x1 + 14, arriba) + prof, QPointF(x1 + 14, arriba)}));
+  q.setBrush(QColor(190, 160, 115));
+  q.drawRect(QRectF(QPointF(x0 - 14, arriba), QPointF(x1 + 14, arriba + 18)));
+  // The balcony's railing along its front: posts and a rail.
+  q.setBrush(QColor(120, 80, 45));
+  for (int i = 0; i <= 8; ++i) q.drawRect(QRectF(x0 - 10 + i * 46.5, arriba - 60, 8, 60));
+  q.drawRect(QRectF(x0 - 14, arriba - 70, x1 - x0 + 28, 12));
+  // The door: the dark room inside, its floor, and the lintel over it.
+  const double p0 = 250, p1 = 410, dintel = 380;
+  q.setBrush(QColor(60, 45, 35));
+  q.drawRect(QRectF(QPointF(p0, dintel), QPointF(p1, abajo)));
+  q.setPen(Qt::NoPen);
+  q.setBrush(QColor(120, 100, 80));
+  q.drawPolygon(QPolygonF({QPointF(p0, abajo), QPointF(p1, abajo), QPointF(p1 - 20, abajo - 40),
+                           QPointF(p0 + 20, abajo - 40)}));
+  q.setPen(linea);
+  q.setBrush(QColor(200, 175, 130));
+  q.drawRect(QRectF(QPointF(p0 - 20, dintel - 26), QPointF(p1 + 20, dintel)));
+  // The ladder, from the floor inside to the rail outside.
+  const QPointF pie(300, abajo - 22), cima(470, arriba - 64);
+  const QPointF dir = (cima - pie) / std::hypot((cima - pie).x(), (cima - pie).y());
+  const QPointF ancho(36, 0);
+  const QColor madera(170, 80, 40);
+  QPainterPath escalera;
+  for (QPointF lado : {QPointF(0, 0), ancho}) {
+    escalera.addPath(banda(pie + lado, cima + lado + dir * 14, 8));
   }
+  const double largo = std::hypot((cima - pie).x(), (cima - pie).y());
+  for (double t = 30; t < largo - 10; t += 36)
+    escalera.addPath(banda(pie + dir * t, pie + dir * t + ancho, 6));
+  q.setPen(QPen(QColor(70, 30, 10), 1.5));
+  q.setBrush(madera);
+  q.drawPath(escalera.simplified());
   q.end();
-  d.mapaDeBits(img, C(1600, 1520, 2700, 2550), 24);
+  d.mapaDeBits(img, C(1500, 1520, 3100, 2700), 24);
 }
 
 void tapar71(Diapositiva& d) {
