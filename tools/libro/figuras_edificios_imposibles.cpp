@@ -223,7 +223,7 @@ void mirador68(Diapositiva& d) {
   const QPointF prof(110, -70);  // depth on the paper
   q.setPen(Qt::NoPen);
   q.setBrush(QColor(150, 180, 110));
-  q.drawEllipse(QPointF(380, 600), 340, 40);
+  q.drawEllipse(QPointF(360, 596), 300, 34);
   // The tower: front, right side, and the balcony's floor on top.
   const double x0 = 150, x1 = 510, arriba = 170, abajo = 600;
   q.setPen(linea);
@@ -699,6 +699,11 @@ void ciudad86(Diapositiva& d) {
     // is on top.
     porDelanteEn(q, atras, zonaCircular(QPointF(B(0, 0).x(), F(0, 0).y()), 11), 0, Qt::white);
   }
+  // A thin frame round the panorama.
+  q.setRenderHint(QPainter::Antialiasing, false);
+  q.setPen(QPen(QColor(60, 60, 60), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  q.setBrush(Qt::NoBrush);
+  q.drawRect(QRectF(1, 1, img.width() - 2, img.height() - 2));
   q.end();
   d.mapaDeBits(img, C(470, 1440, 4830, 2700), 24);
 }
