@@ -93,41 +93,87 @@ void portico50(Diapositiva& d) {
   d.mascara(paloma, C(4000, 1450, 360, 240), 4);
 }
 
-// Shepard's kind of elephant: four feet below, and between the knees the gaps have become legs.
+// Shepard's kind of elephant: ten contour lines run unbroken from the belly to the ground; at
+// the knees the strips between them that are legs are five, at the feet the other strips are
+// four feet, and the plain middle hides where one reading becomes the other.
 void elefante51(Diapositiva& d) {
-  const Color gris{128, 128, 128}, oscuro{90, 90, 90};
+  const Color gris{150, 150, 150}, oscuro{110, 110, 110}, linea{40, 40, 40}, blanco{250, 250, 250};
+  auto curva = [](QPainterPath p) {
+    std::vector<Punto> v;
+    for (const QPolygonF& f : p.toSubpathPolygons())
+      for (const QPointF& q : f) v.push_back(P(int(q.x()), int(q.y())));
+    return v;
+  };
+  constexpr int barriga = 3000, rodilla = 3300, tobillo = 3480, suelo = 3900;
+  int L[10];
+  for (int i = 0; i < 10; ++i) L[i] = 1500 + i * 266;
   d.pluma(plumaNula);
+  // The tail, then the body.
+  d.pincel({BS_SOLID, linea});
+  d.poligono({P(1380, 2300), P(1200, 2750), P(1230, 2760), P(1410, 2330)}, true);
   d.pincel({BS_SOLID, gris});
-  d.poligono(
-      {P(1500, 2300), P(3900, 2300), P(4100, 2600), P(4000, 3000), P(1500, 3000), P(1350, 2650)},
-      true);
-  d.poligono({P(3800, 2000), P(4500, 1900), P(4700, 2300), P(4500, 2700), P(4000, 2700)},
-             true);  // head
-  d.poligono({P(4550, 2500), P(4700, 2600), P(4800, 3300), P(4700, 3700), P(4620, 3680),
-              P(4650, 3300), P(4500, 2700)},
-             true);  // trunk
-  // Upper legs: five, where the gaps between the feet will be.
-  for (int i = 0; i < 5; ++i) {
-    const int x = 1500 + i * 600;
-    d.poligono({P(x, 3000), P(x + 200, 3000), P(x + 200, 3300), P(x, 3300)}, true);
-  }
-  // Feet: four, under the gaps of the upper legs.
+  QPainterPath cuerpo;
+  cuerpo.moveTo(L[0] - 30, barriga);
+  cuerpo.cubicTo(1250, 2900, 1250, 2250, 1700, 2050);
+  cuerpo.cubicTo(2300, 1820, 3400, 1850, 3950, 2150);
+  cuerpo.cubicTo(4150, 2400, 4100, 2800, L[9] + 30, barriga);
+  cuerpo.closeSubpath();
+  d.poligono(curva(cuerpo), true);
+  // Upper legs: five strips under the belly, down to the knees.
+  for (int i = 0; i < 10; i += 2)
+    d.poligono({P(L[i], barriga - 10), P(L[i + 1], barriga - 10), P(L[i + 1], rodilla),
+                P(L[i], rodilla)}, true);
+  // Feet: four strips between them, from the ankles to the ground, with two toenails each.
   d.pincel({BS_SOLID, oscuro});
-  for (int i = 0; i < 4; ++i) {
-    const int x = 1700 + i * 600;
-    d.poligono({P(x + 40, 3450), P(x + 360, 3450), P(x + 400, 3900), P(x, 3900)}, true);
+  for (int i = 1; i < 9; i += 2)
+    d.poligono({P(L[i], tobillo), P(L[i + 1], tobillo), P(L[i + 1], suelo), P(L[i], suelo)}, true);
+  d.pincel({BS_SOLID, blanco});
+  for (int i = 1; i < 9; i += 2)
+    for (int k = 0; k < 2; ++k) {
+      const int x = L[i] + 50 + k * 100;
+      d.poligono({P(x, suelo - 10), P(x + 30, suelo - 70), P(x + 60, suelo - 70), P(x + 90, suelo - 10)}, true);
+    }
+  // The ten contour lines, unbroken from the belly to the ground.
+  d.pincel({BS_SOLID, linea});
+  for (int x : L) d.poligono({P(x - 14, barriga - 20), P(x + 14, barriga - 20), P(x + 14, suelo), P(x - 14, suelo)}, true);
+  // The trunk, curling down from the head, with three wrinkles.
+  d.pincel({BS_SOLID, gris});
+  QPainterPath trompa;
+  trompa.moveTo(4380, 2500);
+  trompa.cubicTo(4700, 2800, 4750, 3400, 4620, 3780);
+  trompa.lineTo(4520, 3760);
+  trompa.cubicTo(4600, 3400, 4550, 2950, 4250, 2700);
+  trompa.closeSubpath();
+  d.poligono(curva(trompa), true);
+  d.pincel({BS_SOLID, linea});
+  for (int k = 0; k < 3; ++k) {
+    const int y = 3000 + k * 200;
+    d.poligono({P(4555, y), P(4690, y - 30), P(4695, y - 5), P(4560, y + 25)}, true);
   }
-  QImage oreja = lienzoTransparente(100, 100);
-  QPainter q(&oreja);
+  d.pincel({BS_SOLID, blanco});
+  d.poligono({P(4300, 2720), P(4520, 2800), P(4600, 2700), P(4580, 2760), P(4300, 2770)}, true);  // tusk
+  // The head and the ear, as a four-bit pair.
+  QImage cabeza = lienzoTransparente(220, 200);
+  QPainter q(&cabeza);
   q.setRenderHint(QPainter::Antialiasing, false);
-  q.setPen(QPen(QColor(64, 64, 64), 3));
-  q.setBrush(QColor(160, 160, 160));
-  q.drawEllipse(QPointF(50, 50), 40, 46);
-  q.setPen(Qt::NoPen);
-  q.setBrush(Qt::black);
-  q.drawEllipse(QPointF(90, 30), 6, 6);
+  q.setPen(QPen(QColor(40, 40, 40), 3));
+  q.setBrush(QColor(150, 150, 150));
+  QPainterPath c;
+  c.moveTo(20, 150);
+  c.cubicTo(10, 60, 80, 10, 150, 30);
+  c.cubicTo(210, 50, 215, 140, 180, 175);
+  c.cubicTo(140, 190, 60, 190, 20, 150);
+  q.drawPath(c);
+  q.setBrush(QColor(180, 180, 180));
+  QPainterPath oreja;
+  oreja.moveTo(60, 40);
+  oreja.cubicTo(-10, 40, -5, 160, 60, 175);
+  oreja.cubicTo(100, 150, 110, 70, 60, 40);
+  q.drawPath(oreja);
+  q.setBrush(QColor(20, 20, 20));
+  q.drawEllipse(QPointF(150, 90), 6, 6);
   q.end();
-  d.mascara(oreja, C(3700, 1950, 700, 700), 4);
+  d.mascara(cabeza, C(3700, 1900, 900, 860), 4);
 }
 
 void japonesa61(Diapositiva& d) {
@@ -467,45 +513,106 @@ void patio72(Diapositiva& d) {
   d.mascara(quien, C(2300, 2780, 500, 635), 24);
 }
 
+// A person standing, seen from the front, feet at `pie`: hair, face, body, arms, legs and shoes
+// as smooth shapes in flat tones. A child has a larger head for its height.
+void personaDeFrente(QPainter& q, QPointF pie, double alto, QColor ropa, QColor pantalon,
+                     QColor pelo, bool nino) {
+  const double cabeza = alto * (nino ? 0.2 : 0.13);
+  const double k = alto / 100;
+  auto P = [&](double x, double y) { return pie + QPointF(x * k, -y * k); };
+  q.setPen(QPen(QColor(40, 30, 25), std::max(0.8, alto / 120)));
+  q.setBrush(pantalon);
+  const double cadera = nino ? 40 : 48, hombro = nino ? 74 : 82;
+  q.drawPolygon(QPolygonF({P(-10, cadera), P(10, cadera), P(9, 3), P(2, 3), P(0, cadera - 10),
+                           P(-2, 3), P(-9, 3)}));
+  q.setBrush(QColor(40, 30, 25));
+  q.drawEllipse(QRectF(P(-12, 4), P(-1, 0)));
+  q.drawEllipse(QRectF(P(1, 4), P(12, 0)));
+  q.setBrush(ropa);
+  QPainterPath cuerpo;
+  cuerpo.moveTo(P(-11, cadera - 2));
+  cuerpo.lineTo(P(11, cadera - 2));
+  cuerpo.cubicTo(P(13, cadera + 15), P(16, hombro - 6), P(12, hombro));
+  cuerpo.lineTo(P(-12, hombro));
+  cuerpo.cubicTo(P(-16, hombro - 6), P(-13, cadera + 15), P(-11, cadera - 2));
+  q.drawPath(cuerpo);
+  for (int lado : {-1, 1})  // arms hanging beside the body
+    q.drawPolygon(QPolygonF({P(lado * 12, hombro), P(lado * 17, hombro - 4),
+                             P(lado * 19, cadera - 4), P(lado * 14, cadera - 4)}));
+  q.setBrush(QColor(236, 192, 156));
+  for (int lado : {-1, 1}) q.drawEllipse(P(lado * 16.5, cadera - 6), 2.6 * k, 3 * k);
+  const QPointF cara = P(0, hombro) + QPointF(0, -cabeza * 0.55);
+  q.drawEllipse(cara, cabeza * 0.4, cabeza * 0.5);
+  q.setBrush(pelo);
+  q.drawChord(QRectF(cara - QPointF(cabeza * 0.44, cabeza * 0.56), QSizeF(cabeza * 0.88, cabeza * 0.7)),
+              10 * 16, 160 * 16);
+  q.setPen(Qt::NoPen);
+  q.setBrush(QColor(40, 30, 25));
+  for (int lado : {-1, 1}) q.drawEllipse(cara + QPointF(lado * cabeza * 0.15, 0), cabeza * 0.05, cabeza * 0.05);
+}
+
+// The Ames room as the peephole sees it: a plain rectangular room in one-point perspective,
+// the child grown to the ceiling in the near right corner, the father shrunk in the far left
+// one. The plan beside it shows the real room, its back wall running away to the left.
 void ames77(Diapositiva& d) {
-  QImage img = lienzoTransparente(480, 300);
+  QImage img = lienzoTransparente(600, 420);
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
-  q.setPen(QPen(Qt::black, 2));
-  // The back wall slopes away to the left; from the peephole it looks square.
-  q.setBrush(QColor(240, 220, 180));
-  q.drawPolygon(
-      QPolygonF({QPointF(60, 60), QPointF(420, 20), QPointF(420, 280), QPointF(60, 240)}));
+  const QPen linea(QColor(40, 30, 25), 2);
+  // The room: back wall, ceiling, side walls and a checked floor, all true to a rectangle.
+  const QRectF fondo(150, 90, 300, 210);
+  const QRectF fuera(8, 8, 584, 404);
+  q.setPen(linea);
+  q.setBrush(QColor(236, 222, 190));
+  q.drawPolygon(QPolygonF({fuera.topLeft(), fondo.topLeft(), fondo.bottomLeft(), fuera.bottomLeft()}));
+  q.drawPolygon(QPolygonF({fuera.topRight(), fondo.topRight(), fondo.bottomRight(), fuera.bottomRight()}));
+  q.setBrush(QColor(248, 244, 232));
+  q.drawPolygon(QPolygonF({fuera.topLeft(), fuera.topRight(), fondo.topRight(), fondo.topLeft()}));
+  q.setBrush(QColor(244, 230, 200));
+  q.drawRect(fondo);
   q.setBrush(QColor(170, 200, 230));
-  q.drawRect(QRectF(200, 90, 80, 70));
-  // A checked floor band.
-  for (int i = 0; i < 8; ++i) {
-    q.setBrush(i % 2 ? QColor(60, 60, 60) : QColor(230, 230, 230));
-    const double x0 = 60 + i * 45, x1 = x0 + 45;
-    const double y0 = 240 + (x0 - 60) / 360 * 40, y1 = 240 + (x1 - 60) / 360 * 40;
-    q.drawPolygon(QPolygonF({QPointF(x0, 240 - (x0 - 60) / 9), QPointF(x1, 240 - (x1 - 60) / 9),
-                             QPointF(x1, y1 + 16), QPointF(x0, y0 + 16)}));
-  }
-  auto persona = [&](QPointF pie, double alto, QColor ropa) {
-    q.setPen(Qt::NoPen);
-    q.setBrush(ropa);
-    q.drawRect(QRectF(pie.x() - alto * 0.13, pie.y() - alto * 0.8, alto * 0.26, alto * 0.45));
-    q.drawRect(QRectF(pie.x() - alto * 0.1, pie.y() - alto * 0.36, alto * 0.2, alto * 0.36));
-    q.setBrush(QColor(240, 200, 160));
-    q.drawEllipse(QPointF(pie.x(), pie.y() - alto * 0.9), alto * 0.1, alto * 0.1);
+  q.drawRect(QRectF(250, 130, 100, 70));  // a window in the back wall
+  q.drawLine(QPointF(300, 130), QPointF(300, 200));
+  // The floor: tiles that converge on the vanishing point, centred in the back wall.
+  auto enSuelo = [&](double u, double v) {  // u across 0..1, v from the back 0 to the front 1
+    const double t = 1.0 / (1.0 + 2.2 * (1 - v));  // depth
+    const QPointF atras = fondo.bottomLeft() + QPointF(u * fondo.width(), 0);
+    const QPointF delante = fuera.bottomLeft() + QPointF(u * fuera.width(), 0);
+    return atras + (delante - atras) * ((t - 1.0 / 3.2) / (1 - 1.0 / 3.2));
   };
-  persona(QPointF(120, 250), 200, QColor(220, 60, 40));  // the child, near the short corner
-  persona(QPointF(370, 265), 80, QColor(40, 80, 160));   // the father, far away
+  for (int i = 0; i < 6; ++i)
+    for (int j = 0; j < 4; ++j) {
+      q.setBrush((i + j) % 2 ? QColor(60, 55, 50) : QColor(235, 232, 225));
+      q.drawPolygon(QPolygonF({enSuelo(i / 6.0, j / 4.0), enSuelo((i + 1) / 6.0, j / 4.0),
+                               enSuelo((i + 1) / 6.0, (j + 1) / 4.0), enSuelo(i / 6.0, (j + 1) / 4.0)}));
+    }
+  // The father, far in the left corner; the child, near in the right one.
+  personaDeFrente(q, enSuelo(0.2, 0.05), 88, QColor(50, 80, 150), QColor(50, 50, 60),
+                  QColor(90, 60, 40), false);
+  personaDeFrente(q, enSuelo(0.82, 0.1), 290, QColor(210, 60, 50), QColor(60, 80, 130),
+                  QColor(200, 150, 60), true);
   q.end();
-  d.mascara(img, C(600, 1560, 3300, 2500), 24);
-  QImage plano = lienzo(120, 100);
+  d.mascara(img, C(350, 1780, 3600, 2370), 24);
+  // The plan: the real room, its back wall running away to the left; the peephole below.
+  QImage plano = lienzo(240, 210);
   QPainter p(&plano);
-  p.setPen(QPen(Qt::black, 2));
-  p.drawPolygon(QPolygonF({QPointF(10, 90), QPointF(110, 90), QPointF(110, 10), QPointF(10, 50)}));
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(150, 150, 150), 2, Qt::DashLine));
+  p.setBrush(Qt::NoBrush);
+  p.drawLine(QPointF(120, 196), QPointF(20, 20));
+  p.drawLine(QPointF(120, 196), QPointF(220, 100));
+  p.setPen(QPen(Qt::black, 3));
+  p.setBrush(QColor(240, 230, 205));
+  p.drawPolygon(QPolygonF({QPointF(20, 170), QPointF(220, 170), QPointF(220, 100), QPointF(20, 20)}));
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(50, 80, 150));
+  p.drawEllipse(QPointF(40, 45), 8, 8);  // the father, in the far corner
+  p.setBrush(QColor(210, 60, 50));
+  p.drawEllipse(QPointF(196, 115), 8, 8);  // the child, in the near one
   p.setBrush(Qt::black);
-  p.drawEllipse(QPointF(60, 95), 3, 3);
+  p.drawEllipse(QPointF(120, 192), 6, 6);  // the peephole
   p.end();
-  d.mapaDeBits(plano, C(4200, 2000, 1200, 1100), 8);
+  d.mapaDeBits(plano, C(4200, 2100, 1300, 1200), 8);
 }
 
 void ventana78(Diapositiva& d) {
