@@ -111,18 +111,44 @@ void elefante51(Diapositiva& d) {
   // The tail, then the body.
   d.pincel({BS_SOLID, linea});
   d.poligono({P(1380, 2300), P(1200, 2750), P(1230, 2760), P(1410, 2330)}, true);
+  // The body and the five upper legs as one shape: between the legs the belly arches up.
   d.pincel({BS_SOLID, gris});
   QPainterPath cuerpo;
-  cuerpo.moveTo(L[0] - 30, barriga);
+  cuerpo.moveTo(L[0], rodilla);
+  cuerpo.lineTo(L[0], barriga);
   cuerpo.cubicTo(1250, 2900, 1250, 2250, 1700, 2050);
   cuerpo.cubicTo(2300, 1820, 3400, 1850, 3950, 2150);
-  cuerpo.cubicTo(4150, 2400, 4100, 2800, L[9] + 30, barriga);
+  cuerpo.cubicTo(4150, 2400, 4100, 2800, L[9], barriga);
+  cuerpo.lineTo(L[9], rodilla);
+  QPainterPath arcos;
+  for (int i = 8; i >= 0; --i) {
+    cuerpo.lineTo(L[i], rodilla);
+    if (i % 2 == 1) {
+      cuerpo.lineTo(L[i], barriga);
+      cuerpo.quadTo((L[i] + L[i - 1]) / 2.0, barriga - 160, L[i - 1], barriga);
+      cuerpo.lineTo(L[i - 1], rodilla);
+      arcos.moveTo(L[i], barriga);
+      arcos.quadTo((L[i] + L[i - 1]) / 2.0, barriga - 160, L[i - 1], barriga);
+    }
+  }
   cuerpo.closeSubpath();
   d.poligono(curva(cuerpo), true);
-  // Upper legs: five strips under the belly, down to the knees.
-  for (int i = 0; i < 10; i += 2)
-    d.poligono({P(L[i], barriga - 10), P(L[i + 1], barriga - 10), P(L[i + 1], rodilla),
-                P(L[i], rodilla)}, true);
+  // The outline of the back and of the arches between the legs, as wide as the leg lines.
+  QPainterPath lomo;
+  lomo.moveTo(L[0], barriga);
+  lomo.cubicTo(1250, 2900, 1250, 2250, 1700, 2050);
+  lomo.cubicTo(2300, 1820, 3400, 1850, 3950, 2150);
+  lomo.cubicTo(4150, 2400, 4100, 2800, L[9], barriga);
+  QPainterPathStroker trazo;
+  trazo.setWidth(28);
+  d.pincel({BS_SOLID, linea});
+  d.poligono(curva(trazo.createStroke(lomo).simplified()), true);
+  for (const QPolygonF& a : trazo.createStroke(arcos).simplified().toFillPolygons()) {
+    std::vector<Punto> v;
+    for (const QPointF& p : a) v.push_back(P(int(p.x()), int(p.y())));
+    d.poligono(v, true);
+  }
+  d.pincel({BS_SOLID, gris});
   // Feet: four strips between them, from the ankles to the ground, with two toenails each.
   d.pincel({BS_SOLID, oscuro});
   for (int i = 1; i < 9; i += 2)
@@ -131,11 +157,16 @@ void elefante51(Diapositiva& d) {
   for (int i = 1; i < 9; i += 2)
     for (int k = 0; k < 2; ++k) {
       const int x = L[i] + 50 + k * 100;
-      d.poligono({P(x, suelo - 10), P(x + 30, suelo - 70), P(x + 60, suelo - 70), P(x + 90, suelo - 10)}, true);
+      d.poligono(
+          {P(x, suelo - 10), P(x + 30, suelo - 70), P(x + 60, suelo - 70), P(x + 90, suelo - 10)},
+          true);
     }
   // The ten contour lines, unbroken from the belly to the ground.
   d.pincel({BS_SOLID, linea});
-  for (int x : L) d.poligono({P(x - 14, barriga - 20), P(x + 14, barriga - 20), P(x + 14, suelo), P(x - 14, suelo)}, true);
+  for (int x : L)
+    d.poligono(
+        {P(x - 14, barriga - 20), P(x + 14, barriga - 20), P(x + 14, suelo), P(x - 14, suelo)},
+        true);
   // The trunk, curling down from the head, with three wrinkles.
   d.pincel({BS_SOLID, gris});
   QPainterPath trompa;
@@ -151,7 +182,8 @@ void elefante51(Diapositiva& d) {
     d.poligono({P(4555, y), P(4690, y - 30), P(4695, y - 5), P(4560, y + 25)}, true);
   }
   d.pincel({BS_SOLID, blanco});
-  d.poligono({P(4300, 2720), P(4520, 2800), P(4600, 2700), P(4580, 2760), P(4300, 2770)}, true);  // tusk
+  d.poligono({P(4300, 2720), P(4520, 2800), P(4600, 2700), P(4580, 2760), P(4300, 2770)},
+             true);  // tusk
   // The head and the ear, as a four-bit pair.
   QImage cabeza = lienzoTransparente(220, 200);
   QPainter q(&cabeza);
@@ -523,8 +555,8 @@ void personaDeFrente(QPainter& q, QPointF pie, double alto, QColor ropa, QColor 
   q.setPen(QPen(QColor(40, 30, 25), std::max(0.8, alto / 120)));
   q.setBrush(pantalon);
   const double cadera = nino ? 40 : 48, hombro = nino ? 74 : 82;
-  q.drawPolygon(QPolygonF({P(-10, cadera), P(10, cadera), P(9, 3), P(2, 3), P(0, cadera - 10),
-                           P(-2, 3), P(-9, 3)}));
+  q.drawPolygon(QPolygonF(
+      {P(-10, cadera), P(10, cadera), P(9, 3), P(2, 3), P(0, cadera - 10), P(-2, 3), P(-9, 3)}));
   q.setBrush(QColor(40, 30, 25));
   q.drawEllipse(QRectF(P(-12, 4), P(-1, 0)));
   q.drawEllipse(QRectF(P(1, 4), P(12, 0)));
@@ -544,11 +576,13 @@ void personaDeFrente(QPainter& q, QPointF pie, double alto, QColor ropa, QColor 
   const QPointF cara = P(0, hombro) + QPointF(0, -cabeza * 0.55);
   q.drawEllipse(cara, cabeza * 0.4, cabeza * 0.5);
   q.setBrush(pelo);
-  q.drawChord(QRectF(cara - QPointF(cabeza * 0.44, cabeza * 0.56), QSizeF(cabeza * 0.88, cabeza * 0.7)),
-              10 * 16, 160 * 16);
+  q.drawChord(
+      QRectF(cara - QPointF(cabeza * 0.44, cabeza * 0.56), QSizeF(cabeza * 0.88, cabeza * 0.7)),
+      10 * 16, 160 * 16);
   q.setPen(Qt::NoPen);
   q.setBrush(QColor(40, 30, 25));
-  for (int lado : {-1, 1}) q.drawEllipse(cara + QPointF(lado * cabeza * 0.15, 0), cabeza * 0.05, cabeza * 0.05);
+  for (int lado : {-1, 1})
+    q.drawEllipse(cara + QPointF(lado * cabeza * 0.15, 0), cabeza * 0.05, cabeza * 0.05);
 }
 
 // The Ames room as the peephole sees it: a plain rectangular room in one-point perspective,
@@ -564,8 +598,10 @@ void ames77(Diapositiva& d) {
   const QRectF fuera(8, 8, 584, 404);
   q.setPen(linea);
   q.setBrush(QColor(236, 222, 190));
-  q.drawPolygon(QPolygonF({fuera.topLeft(), fondo.topLeft(), fondo.bottomLeft(), fuera.bottomLeft()}));
-  q.drawPolygon(QPolygonF({fuera.topRight(), fondo.topRight(), fondo.bottomRight(), fuera.bottomRight()}));
+  q.drawPolygon(
+      QPolygonF({fuera.topLeft(), fondo.topLeft(), fondo.bottomLeft(), fuera.bottomLeft()}));
+  q.drawPolygon(
+      QPolygonF({fuera.topRight(), fondo.topRight(), fondo.bottomRight(), fuera.bottomRight()}));
   q.setBrush(QColor(248, 244, 232));
   q.drawPolygon(QPolygonF({fuera.topLeft(), fuera.topRight(), fondo.topRight(), fondo.topLeft()}));
   q.setBrush(QColor(244, 230, 200));
@@ -583,8 +619,9 @@ void ames77(Diapositiva& d) {
   for (int i = 0; i < 6; ++i)
     for (int j = 0; j < 4; ++j) {
       q.setBrush((i + j) % 2 ? QColor(60, 55, 50) : QColor(235, 232, 225));
-      q.drawPolygon(QPolygonF({enSuelo(i / 6.0, j / 4.0), enSuelo((i + 1) / 6.0, j / 4.0),
-                               enSuelo((i + 1) / 6.0, (j + 1) / 4.0), enSuelo(i / 6.0, (j + 1) / 4.0)}));
+      q.drawPolygon(
+          QPolygonF({enSuelo(i / 6.0, j / 4.0), enSuelo((i + 1) / 6.0, j / 4.0),
+                     enSuelo((i + 1) / 6.0, (j + 1) / 4.0), enSuelo(i / 6.0, (j + 1) / 4.0)}));
     }
   // The father, far in the left corner; the child, near in the right one.
   personaDeFrente(q, enSuelo(0.2, 0.05), 88, QColor(50, 80, 150), QColor(50, 50, 60),
@@ -603,7 +640,8 @@ void ames77(Diapositiva& d) {
   p.drawLine(QPointF(120, 196), QPointF(220, 100));
   p.setPen(QPen(Qt::black, 3));
   p.setBrush(QColor(240, 230, 205));
-  p.drawPolygon(QPolygonF({QPointF(20, 170), QPointF(220, 170), QPointF(220, 100), QPointF(20, 20)}));
+  p.drawPolygon(
+      QPolygonF({QPointF(20, 170), QPointF(220, 170), QPointF(220, 100), QPointF(20, 20)}));
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(50, 80, 150));
   p.drawEllipse(QPointF(40, 45), 8, 8);  // the father, in the far corner
