@@ -208,15 +208,25 @@ void elefante51(Diapositiva& d) {
   d.mascara(cabeza, C(3700, 1900, 900, 860), 4);
 }
 
+// Japanese perspective: cubes without a vanishing point, a row going away, a row coming back
+// and a column rising from the nearest corner, whose top lands on the paper on the farthest cube.
+constexpr int kCaja61[4] = {1700, 1540, 2800, 2560};
 void japonesa61(Diapositiva& d) {
-  // A column rising at the back and a row coming forward; their ends meet on the paper.
-  std::vector<std::array<int, 3>> v;
-  for (int k = 3; k >= 0; --k) v.push_back({0, 0, k});
-  for (int i = 1; i <= 4; ++i) v.push_back({i, 0, 0});
-  for (int j = 1; j <= 4; ++j) v.push_back({4, j, 0});
-  v.push_back({0, 0, 4});
-  d.mapaDeBits(cubosParalelos(v, QSize(360, 300), QPointF(170, 110), 30), C(700, 1560, 4300, 2500),
-               24);
+  QImage img = lienzo(560, 544);
+  QPainter q(&img);
+  q.setRenderHint(QPainter::Antialiasing);
+  const QColor tonos[3] = {QColor(250, 240, 200), QColor(230, 120, 60), QColor(120, 60, 40)};
+  const std::vector<Faceta> f = triangoloPenrose(QPointF(0, 0), 46, 5, tonos);
+  QRectF caja;
+  for (const Faceta& x : f) caja |= poli(x).boundingRect();
+  encajar(q, caja, img.size(), 10);
+  q.setPen(QPen(QColor(40, 25, 15), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  for (const Faceta& x : f) {
+    q.setBrush(x.color);
+    q.drawPolygon(poli(x));
+  }
+  q.end();
+  d.mapaDeBits(img, C(kCaja61[0], kCaja61[1], kCaja61[2], kCaja61[3]), 24);
 }
 
 // A round pillar from a to b, shaded across: a piece for over and under.
