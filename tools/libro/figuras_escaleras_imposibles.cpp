@@ -348,34 +348,58 @@ void torre56(Diapositiva& d) {
   d.mascara(img, destino, 4);
 }
 
+// The endless stair step by step, in four panels with their numbers: the court, its sides cut
+// into steps, the steps raised with the last flight adjusted to meet the first, and the whole
+// shaded with its walls.
 void escalera66(Diapositiva& d) {
+  const EscaleraPenrose e(4, 4, 2, 2, 1.5, 22, 0.6, 34);
+  const QColor linea(50, 40, 30), huella(244, 226, 196), este(196, 150, 104), sur(140, 100, 70),
+      ajuste(240, 150, 130);
+  QRectF plano;
+  for (int n = 0; n < e.bloques(); ++n) plano |= e.bloque(n).planta;
+  const int ultimoTramo = e.bloques() - 3;  // the last landing and the two steps after it
   for (int paso = 1; paso <= 4; ++paso) {
-    QImage img = lienzo(260, 160);
+    QImage img = lienzo(508, 208);
     QPainter q(&img);
     q.setRenderHint(QPainter::Antialiasing);
-    q.setPen(QPen(QColor(40, 40, 40), 2));
-    const QPointF a(30, 80), b(130, 30), c(230, 80), e(130, 130);
-    q.setBrush(paso >= 4 ? QColor(200, 210, 180) : Qt::white);
-    q.drawPolygon(QPolygonF({a, b, c, e}));
-    if (paso >= 2)
-      for (int k = 1; k < 4; ++k)
-        for (auto [p, r] : {std::pair{a, b}, std::pair{b, c}, std::pair{c, e}, std::pair{e, a}}) {
-          const QPointF m = p + (r - p) * (k / 4.0);
-          q.drawLine(m, m + QPointF(0, -8));
+    q.setPen(QPen(QColor(0, 0, 255), 1));
+    q.setFont(letraDePintor(44, true));
+    q.drawText(QRectF(6, 4, 60, 60), Qt::AlignCenter, QString::number(paso));
+    q.translate(60, 0);
+    encajar(q, e.caja(), QSizeF(448, 208), 8);
+    q.setPen(QPen(linea, 1.4));
+    auto plana = [&](const QRectF& r) {
+      return QPolygonF({e.S(r.left(), r.top(), 0), e.S(r.right(), r.top(), 0),
+                        e.S(r.right(), r.bottom(), 0), e.S(r.left(), r.bottom(), 0)});
+    };
+    if (paso == 1) {
+      q.setBrush(QColor(236, 236, 226));
+      q.drawPolygon(plana(plano));
+      q.setBrush(Qt::white);
+      q.drawPolygon(plana(QRectF(QPointF(0, 1.5), QPointF(2, 1.5 + 4))));
+    } else if (paso == 2) {
+      q.setBrush(QColor(236, 236, 226));
+      for (int n = 0; n < e.bloques(); ++n) q.drawPolygon(plana(e.bloque(n).planta));
+    } else {
+      e.pintar([&](const QPolygonF& p, CaraBloque c, const EscaleraPenrose::Bloque& b) {
+        if (paso == 3) {
+          q.setBrush(b.n >= ultimoTramo ? ajuste : QColor(Qt::white));
+          if (c != CaraBloque::Huella) {
+            // Only the riser's height of each wall, as a first sketch.
+            QPolygonF r = p;
+            r[2] = r[1] + QPointF(0, e.subida() * 2);
+            r[3] = r[0] + QPointF(0, e.subida() * 2);
+            q.drawPolygon(r);
+            return;
+          }
+        } else {
+          q.setBrush(c == CaraBloque::Huella ? huella : c == CaraBloque::Este ? este : sur);
         }
-    if (paso >= 3) {
-      for (int k = 0; k < 16; ++k) {
-        const int lado = k / 4;
-        const QPointF ps[4] = {a, b, c, e};
-        const QPointF p = ps[lado], r = ps[(lado + 1) % 4];
-        const QPointF m = p + (r - p) * ((k % 4) / 4.0);
-        q.setBrush(paso >= 4 ? QColor::fromHsv(30, 90, 250 - k * 6) : Qt::white);
-        q.drawRect(QRectF(m.x() - 8, m.y() - 10 - k * 1.5, 16, 10 + k * 1.5));
-      }
+        q.drawPolygon(p);
+      });
     }
     q.end();
-    d.mapaDeBits(img, C(300 + ((paso - 1) % 2) * 2700, 1900 + ((paso - 1) / 2) * 1150, 2500, 1050),
-                 24);
+    d.mapaDeBits(img, C(300 + ((paso - 1) % 2) * 2700, 1760 + ((paso - 1) / 2) * 1130, 2500, 1060), 24);
   }
 }
 
