@@ -386,7 +386,8 @@ void tapar71(Diapositiva& d) {
   for (int k = 1; k < 3; ++k) {
     const Punto m = e(esq[k]);
     d.pincel({BS_SOLID, grises[k - 1]});
-    d.rellenar(C(m.x - 380, m.y - 360, 760, 720));
+    // The lower card reaches further down, over the tip of the corner's bar.
+    d.rellenar(C(m.x - 400, m.y - 360, 800, k == 2 ? 840 : 740));
   }
 }
 
