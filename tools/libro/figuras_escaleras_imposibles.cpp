@@ -616,14 +616,17 @@ void escalera75(Diapositiva& d) {
   constexpr double W = 1.6;
   const std::vector<QRectF> planta = plantaEscalera(a, b, c, dd, W);
   const int N = static_cast<int>(planta.size());
-  const double alto = double(k) / N;  // each column's rise, in step depths
+  // From the right spot, seen from well above so the treads show: a rise of `alto` makes up
+  // exactly for a step east and a step south.
+  const double elevJusta = 0.95;
+  const double alto = std::sqrt(2.0) * k * std::tan(elevJusta) / N;  // in step depths
   auto cima = [&](int n) { return 0.6 + (n + 1) * alto; };
   // Two views: from the right spot (along the gap), and from higher up and turned.
   struct Vista {
     double az, elev;
     Caja caja;
   };
-  const Vista vistas[2] = {{kPi / 4, std::atan(1 / std::sqrt(2.0)), C(250, 1450, 2500, 2600)},
+  const Vista vistas[2] = {{kPi / 4, elevJusta, C(250, 1450, 2500, 2600)},
                            {kPi / 4 + 0.5, 1.0, C(3050, 1450, 2500, 2600)}};
   for (int vi = 0; vi < 2; ++vi) {
     const Vista& v = vistas[vi];
