@@ -664,31 +664,56 @@ void ames77(Diapositiva& d) {
   d.mapaDeBits(plano, C(4200, 2100, 1300, 1200), 8);
 }
 
+// Ames's window: a flat trapezoid painted as a window seen slantwise, every pane with the
+// painted shadow of its frame along its top and its long-side edge, the same on both faces.
 void ventana78(Diapositiva& d) {
-  QImage v = lienzo(300, 200);
+  const double xl = 60, xc = 800;  // the long side and the short side
+  auto arriba = [&](double x) { return 40 + (x - xl) / (xc - xl) * 110; };
+  auto abajo = [&](double x) { return 410 - (x - xl) / (xc - xl) * 110; };
+  // Columns narrower towards the short side, as in perspective.
+  auto columna = [&](double t) { return xl + (xc - xl) * (1.8 * t / (1 + 0.8 * t)); };
+  QImage v = lienzo(860, 450);
   {
     QPainter q(&v);
-    q.setPen(QPen(Qt::black, 3));
-    q.setBrush(Qt::white);
-    const QPolygonF marco({QPointF(30, 30), QPointF(270, 60), QPointF(270, 140), QPointF(30, 170)});
-    q.drawPolygon(marco);
-    for (int i = 1; i < 4; ++i) {
-      const double t = i / 4.0;
-      q.drawLine(QPointF(30 + 240 * t, 30 + 30 * t), QPointF(30 + 240 * t, 170 - 30 * t));
-    }
-    q.drawLine(QPointF(30, 100), QPointF(270, 100));
-    // Shading on the long side, as painted by Ames on both faces.
-    q.setPen(QPen(Qt::black, 1));
-    for (int x = 34; x < 90; x += 5) q.drawLine(QPointF(x, 36), QPointF(x, 164));
+    q.setRenderHint(QPainter::Antialiasing, false);
+    const QBrush sombra = [] {
+      QImage t = lienzo(8, 8);
+      for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+          if ((x + y) % 4 == 0) t.setPixel(x, y, qRgb(0, 0, 0));
+      return QBrush(t);
+    }();
+    auto punto = [&](double t, double s) {  // t across, s down, both 0..1
+      const double x = columna(t);
+      return QPointF(x, arriba(x) + s * (abajo(x) - arriba(x)));
+    };
+    q.setPen(Qt::NoPen);
+    q.setBrush(sombra);
+    for (int i = 0; i < 4; ++i)
+      for (int j = 0; j < 2; ++j) {
+        const double t0 = i / 4.0, t1 = (i + 1) / 4.0, s0 = j / 2.0, s1 = (j + 1) / 2.0;
+        const double dt = (t1 - t0) * 0.2, ds = (s1 - s0) * 0.2;
+        q.drawPolygon(QPolygonF({punto(t0, s0), punto(t1, s0), punto(t1, s0 + ds),
+                                 punto(t0 + dt, s0 + ds), punto(t0 + dt, s1), punto(t0, s1)}));
+      }
+    q.setBrush(Qt::NoBrush);
+    q.setPen(QPen(Qt::black, 10, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    q.drawPolygon(QPolygonF({punto(0, 0), punto(1, 0), punto(1, 1), punto(0, 1)}));
+    q.setPen(QPen(Qt::black, 6));
+    for (int i = 1; i < 4; ++i) q.drawLine(punto(i / 4.0, 0), punto(i / 4.0, 1));
+    QPolygonF medio;
+    for (int k = 0; k <= 20; ++k) medio << punto(k / 20.0, 0.5);
+    q.drawPolyline(medio);
   }
-  d.mapaDeBits(v, C(900, 1700, 3900, 2200), 1);
-  QImage varilla = lienzoTransparente(300, 200);
+  d.mapaDeBits(v, C(900, 1700, 3900, 2100), 1);
+  QImage varilla = lienzoTransparente(860, 450);
   {
     QPainter q(&varilla);
-    q.setPen(QPen(Qt::black, 7));
-    q.drawLine(QPointF(10, 110), QPointF(290, 80));
+    q.setRenderHint(QPainter::Antialiasing, false);
+    q.setPen(QPen(Qt::black, 11));
+    q.drawLine(QPointF(20, 250), QPointF(840, 200));
   }
-  d.mascara(varilla, C(900, 1700, 3900, 2200), 1);
+  d.mascara(varilla, C(900, 1700, 3900, 2100), 1);
 }
 
 void sombra81(Diapositiva& d) {
