@@ -4,6 +4,7 @@
 // impossible city (86).
 #include <QPainter>
 #include <QPainterPath>
+#include <QVector3D>
 #include <map>
 
 #include "azar.h"
@@ -716,38 +717,85 @@ void ventana78(Diapositiva& d) {
   d.mascara(varilla, C(900, 1700, 3900, 2100), 1);
 }
 
+// The shadow gives it away: the object is a real one, three beams of cubes of which the last
+// ends near the viewer exactly in front of the first one's start, so from here it closes; a
+// lamp up to the right casts each beam's shadow on the back wall, and there the gap shows.
 void sombra81(Diapositiva& d) {
   d.subrayado(250,
               static_cast<int16_t>(
                   250 + d.ancho("La luz delata a los objetos imposibles.", letras::explicacion)),
               830, {204, 204, 255});
-  QImage img = lienzo(520, 300, QColor(225, 225, 215));
+  QImage img = lienzo(1040, 600, QColor(236, 232, 222));
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
+  constexpr int N = 5;
+  const double lado = 34, cx = 0.866 * lado, cy = 0.5 * lado, alza = 2.5;  // on a plinth
+  const QPointF o(540, 360);
+  auto S = [&](QVector3D p) {
+    return o + QPointF((p.x() - p.y()) * cx, (p.x() + p.y()) * cy - p.z() * lado);
+  };
+  const QVector3D lampara(N + 5, -1, 13);
+  auto sombra = [&](QVector3D p) {  // where the lamp's ray through p meets the floor
+    const double t = lampara.z() / (lampara.z() - p.z());
+    return S(lampara + (p - lampara) * float(t));
+  };
+  // The floor, seen from above.
   q.setPen(Qt::NoPen);
-  q.fillRect(QRectF(0, 240, 520, 60), QColor(170, 150, 120));
-  // On the wall, the shadow of three bars that do not touch.
-  q.setBrush(QColor(150, 150, 145));
+  q.setBrush(QColor(196, 178, 145));
   q.drawPolygon(
-      QPolygonF({QPointF(300, 40), QPointF(320, 40), QPointF(420, 200), QPointF(400, 200)}));
-  q.drawPolygon(
-      QPolygonF({QPointF(290, 70), QPointF(308, 80), QPointF(240, 200), QPointF(222, 190)}));
-  q.drawPolygon(
-      QPolygonF({QPointF(250, 215), QPointF(440, 215), QPointF(440, 232), QPointF(250, 232)}));
-  // The object that looks closed, and the lamp that sees it from elsewhere.
-  const QColor tonos[3] = {QColor(234, 234, 234), QColor(204, 51, 0), QColor(0, 128, 0)};
-  for (const Faceta& f : triangoloPenrose(QPointF(120, 110), 14, 5, tonos)) {
+      QPolygonF({S({-9, -9, 0}), S({N + 9, -9, 0}), S({N + 9, N + 9, 0}), S({-9, N + 9, 0})}));
+  // The beams as boxes: along x, along y, and up along z from the near corner.
+  struct Caja3 {
+    QVector3D a, b;
+  };
+  const Caja3 vigas[4] = {{{0, 0, alza}, {N, 1, alza + 1}},
+                          {{N - 1, 1, alza}, {N, N, alza + 1}},
+                          {{N - 1, N - 1, alza + 1}, {N, N, alza + N}},
+                          {{N - 0.8f, N - 0.8f, 0}, {N - 0.2f, N - 0.2f, alza}}};
+  q.setBrush(QColor(120, 104, 80));
+  for (const Caja3& c : vigas) {
+    QPainterPath s;
+    s.setFillRule(Qt::WindingFill);
+    for (int eje = 0; eje < 3; ++eje)
+      for (float lado0 : {c.a[eje], c.b[eje]}) {
+        QPolygonF cara;
+        for (int k = 0; k < 4; ++k) {
+          QVector3D p;
+          p[eje] = lado0;
+          const int u = (eje + 1) % 3, v = (eje + 2) % 3;
+          p[u] = (k == 1 || k == 2) ? c.b[u] : c.a[u];
+          p[v] = (k >= 2) ? c.b[v] : c.a[v];
+          cara << sombra(p);
+        }
+        s.addPolygon(cara);
+        s.closeSubpath();
+      }
+    q.drawPath(s.simplified());
+  }
+  // The plinth under the near corner.
+  q.setPen(QPen(QColor(40, 30, 20), 1.2));
+  const float a0 = N - 0.8f, a1 = N - 0.2f;
+  q.setBrush(QColor(150, 150, 150));
+  q.drawPolygon(QPolygonF({S({a1, a0, 0}), S({a1, a1, 0}), S({a1, a1, alza}), S({a1, a0, alza})}));
+  q.setBrush(QColor(110, 110, 110));
+  q.drawPolygon(QPolygonF({S({a0, a1, 0}), S({a1, a1, 0}), S({a1, a1, alza}), S({a0, a1, alza})}));
+  // The object, shaded, its near end drawn under the start of the first beam.
+  const QColor tonos[3] = {QColor(240, 240, 236), QColor(204, 51, 0), QColor(0, 128, 0)};
+  q.setPen(QPen(QColor(40, 30, 20), 1.2));
+  for (const Faceta& f : triangoloPenrose(S({0, 0, alza}), lado, N, tonos)) {
     q.setBrush(f.color);
-    q.drawPolygon(QPolygonF(QList<QPointF>(f.puntos.begin(), f.puntos.end())));
+    q.drawPolygon(poli(f));
   }
-  q.setBrush(QColor(250, 220, 60));
-  q.drawEllipse(QPointF(30, 40), 18, 18);
-  q.setPen(QPen(QColor(250, 200, 40), 2));
-  for (int i = 0; i < 8; ++i) {
-    const double a = i * kPi / 4;
-    q.drawLine(QPointF(30 + 24 * std::cos(a), 40 + 24 * std::sin(a)),
-               QPointF(30 + 34 * std::cos(a), 40 + 34 * std::sin(a)));
-  }
+  // The lamp: a shade and its bulb, hanging from its cord.
+  const QPointF l = S(lampara);
+  q.setPen(QPen(QColor(60, 60, 60), 3));
+  q.drawLine(l, QPointF(l.x(), 4));
+  q.setPen(QPen(QColor(40, 40, 40), 1.5));
+  q.setBrush(QColor(250, 230, 90));
+  q.drawEllipse(l + QPointF(0, 10), 12, 12);
+  q.setBrush(QColor(60, 90, 140));
+  q.drawPolygon(QPolygonF(
+      {l + QPointF(-26, 8), l + QPointF(26, 8), l + QPointF(12, -22), l + QPointF(-12, -22)}));
   q.end();
   d.mapaDeBits(img, C(900, 1450, 4200, 2606), 24);  // its lower edge crosses the mark
 }

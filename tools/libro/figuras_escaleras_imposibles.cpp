@@ -399,7 +399,8 @@ void escalera66(Diapositiva& d) {
       });
     }
     q.end();
-    d.mapaDeBits(img, C(300 + ((paso - 1) % 2) * 2700, 1760 + ((paso - 1) / 2) * 1130, 2500, 1060), 24);
+    d.mapaDeBits(img, C(300 + ((paso - 1) % 2) * 2700, 1760 + ((paso - 1) / 2) * 1130, 2500, 1060),
+                 24);
   }
 }
 
