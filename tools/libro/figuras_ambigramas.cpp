@@ -1,12 +1,15 @@
 // Figures of the sixth section: words that read the same turned round, in a mirror or in the
 // water. The lettering is painted by code; each word is drawn as the shape it is, so that the
 // symmetry the page speaks of is really there.
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
 #include "casa.h"
+#include "encaje.h"
 #include "figuras.h"
 #include "geometria.h"
+#include "letras.h"
 #include "pintura.h"
 
 namespace quim::libro {
@@ -22,8 +25,8 @@ QImage oso() {
   const QColor tinta(30, 30, 120);
   auto o = [&](double cx) {
     QPainterPath p;
-    p.addEllipse(QPointF(cx, 70), 44, 44);
-    p.addEllipse(QPointF(cx, 70), 24, 26);
+    p.addEllipse(QPointF(cx, 60), 44, 44);
+    p.addEllipse(QPointF(cx, 60), 24, 26);
     q.setBrush(tinta);
     q.drawPath(p);
   };
@@ -33,7 +36,7 @@ QImage oso() {
   // is the same stroke turned half round about the letter's centre.
   QPainterPath s;
   s.setFillRule(Qt::WindingFill);
-  const QPointF c(180, 70);
+  const QPointF c(180, 60);
   for (int lado : {-1, 1}) {
     const QPointF m = c + QPointF(0, lado * 21);
     const QRectF caja(m.x() - 34, m.y() - 21, 68, 42);
@@ -47,20 +50,20 @@ QImage oso() {
     s.addPath(st.createStroke(arco));
   }
   q.drawPath(s);
-  // The cub: body, head, ears, muzzle, eyes.
+  // The cub, clear of the letters: body, head, ears, muzzle, eyes.
   const QColor pardo(150, 90, 40), claro(210, 160, 100), negro(20, 20, 20);
   q.setBrush(pardo);
-  q.drawEllipse(QPointF(180, 235), 70, 58);
-  q.drawEllipse(QPointF(180, 160), 46, 40);
-  q.drawEllipse(QPointF(144, 126), 16, 16);
-  q.drawEllipse(QPointF(216, 126), 16, 16);
+  q.drawEllipse(QPointF(180, 246), 64, 52);
+  q.drawEllipse(QPointF(180, 178), 42, 36);
+  q.drawEllipse(QPointF(147, 148), 14, 14);
+  q.drawEllipse(QPointF(213, 148), 14, 14);
   q.setBrush(claro);
-  q.drawEllipse(QPointF(180, 176), 20, 15);
-  q.drawEllipse(QPointF(180, 244), 38, 36);
+  q.drawEllipse(QPointF(180, 192), 18, 13);
+  q.drawEllipse(QPointF(180, 254), 34, 32);
   q.setBrush(negro);
-  q.drawEllipse(QPointF(164, 152), 5, 5);
-  q.drawEllipse(QPointF(196, 152), 5, 5);
-  q.drawEllipse(QPointF(180, 170), 7, 5);
+  q.drawEllipse(QPointF(165, 171), 5, 5);
+  q.drawEllipse(QPointF(195, 171), 5, 5);
+  q.drawEllipse(QPointF(180, 187), 7, 5);
   return img;
 }
 
@@ -79,37 +82,115 @@ void pagina90(Diapositiva& d) {
     v.insert(v.end(), dentro.begin(), dentro.end());
     d.poligono(v, true);
   }
-  const double b = a1 + paso * 0.1, t = b + 0.2;
+  // The head starts where the last dash ends.
+  const double b = a0 + (guiones - 0.4) * paso, t = b + 0.2;
   auto en = [&](double rr, double a) {
     return redondo(cx + rr * std::cos(a), cy + 0.937 * rr * std::sin(a));
   };
   d.poligono({en(r + 2.2 * g, b), en(r, t), en(r - 2.2 * g, b)});
 }
 
-// Page 91: the ambigram maker's alphabet, in five blocks of headings and rows of letters.
+// Page 91: the ambigram maker's alphabet, in five blocks of headings and rows of letters. Under
+// each row, in a paler ink, its letters as the block's heading says they become: turned half
+// round about the middle of their height, seen in a mirror, or seen in the water.
+enum class Cambio { Girar, Espejo, Agua };
+
+// A letter of the rows' face as a shape in page units, its baseline at y = 0, transformed.
+std::vector<std::vector<Punto>> gemela(char c, Cambio cambio, double centroX, double base) {
+  QFont f("Liberation Serif");
+  f.setBold(true);
+  f.setPixelSize(144);  // 18 points
+  QPainterPath p;
+  p.addText(0, 0, f, QString(QChar(c)));
+  // Capitals and digits turn about half their height, small letters about half the x-height.
+  const QFontMetricsF m(f);
+  const bool minuscula = c >= 'a' && c <= 'z';
+  const double medio = -(minuscula ? m.xHeight() : m.capHeight()) / 2;
+  const double cx = p.boundingRect().center().x();
+  QTransform t;
+  switch (cambio) {
+    case Cambio::Girar:
+      t = QTransform(-1, 0, 0, -1, 2 * cx, 2 * medio);
+      break;
+    case Cambio::Espejo:
+      t = QTransform(-1, 0, 0, 1, 2 * cx, 0);
+      break;
+    case Cambio::Agua:
+      t = QTransform(1, 0, 0, -1, 0, 2 * medio);
+      break;
+  }
+  t *= QTransform::fromTranslate(centroX - cx, base);
+  std::vector<std::vector<Punto>> v;
+  for (const QPolygonF& pol : t.map(p).toSubpathPolygons()) {
+    std::vector<Punto> w;
+    for (const QPointF& q : pol) w.push_back(redondo(q.x(), q.y()));
+    v.push_back(std::move(w));
+  }
+  return v;
+}
+
 void alfabeto91(Diapositiva& d) {
   const Letra titulo = letras::explicacionNegrita, fila{Cara::TimesNewRoman, 18, true, false};
   struct Bloque {
     int x, y;
     const char* titulo;
     std::vector<const char*> filas;
+    Cambio cambio;
+    const char* como;  // a tag beside the first row of twins
   };
   const Bloque bloques[5] = {
-      {300, 1560, "Giran sin cambiar", {"H  I  N  O  S  X  Z", "l  o  s  x  z"}},
-      {300, 2340, "Se cambian al girar", {"b-q   d-p   n-u   m-w   6-9", "a-e   h-y"}},
-      {300, 3120, "Iguales en el espejo", {"A  H  I  M  O  T  U  V  W  X  Y"}},
-      {3300, 1560, "Se cambian en el espejo", {"b-d   p-q"}},
-      {3300, 2340, "Iguales en el agua", {"B  C  D  E  H  I  K  O  X"}}};
+      {300,
+       1500,
+       "Giran sin cambiar",
+       {"H  I  N  O  S  X  Z", "o  s  x  z"},
+       Cambio::Girar,
+       "giradas"},
+      {300,
+       2760,
+       "Se cambian al girar",
+       {"b-q   d-p   n-u   6-9", "a-e   h-y   m-w"},
+       Cambio::Girar,
+       "giradas"},
+      {3100,
+       1500,
+       "Iguales en el espejo",
+       {"A  H  I  M  O  T  U  V  W  X  Y"},
+       Cambio::Espejo,
+       "en el espejo"},
+      {3100, 2380, "Se cambian en el espejo", {"b-d   p-q"}, Cambio::Espejo, "en el espejo"},
+      {3100,
+       3200,
+       "Iguales en el agua",
+       {"B  C  D  E  H  I  K  O  X"},
+       Cambio::Agua,
+       "en el agua"}};
+  const Color palido{90, 90, 175};
   for (const Bloque& b : bloques) {
     const int fin = d.texto(P(b.x, b.y), b.titulo, titulo, colores::negro);
     d.subrayado(static_cast<int16_t>(b.x), static_cast<int16_t>(fin),
                 static_cast<int16_t>(b.y + 24), colores::negro);
-    int y = b.y + 250;
+    int y = b.y + 240;
+    bool primera = true;
     for (const char* f : b.filas) {
-      const int x = d.texto(P(b.x + 80, y), f, fila, colores::azulPizarra);
-      if (std::string(f) == "a-e   h-y")
+      const int x0 = b.x + 80;
+      const int x = d.texto(P(x0, y), f, fila, colores::azulPizarra);
+      if (std::string(f) == "a-e   h-y   m-w")
         d.texto(P(x + 160, y), "con ayuda del dibujante", letras::etiqueta, colores::negro);
-      y += 230;
+      // The twins, each under its letter.
+      d.pluma(plumaNula);
+      d.pincel({BS_SOLID, palido});
+      const std::string s = f;
+      for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == ' ' || s[i] == '-') continue;
+        const int a = d.ancho(s.substr(0, i), fila), w = d.ancho(s.substr(i, 1), fila);
+        d.polipoligono(gemela(s[i], b.cambio, x0 + a + w / 2.0, y + 200));
+      }
+      // The tag beside the first row of twins, or under it where the row is long.
+      const bool cabe = x + 120 + d.ancho(b.como, letras::etiqueta) < 5500;
+      if (primera)
+        d.texto(cabe ? P(x + 120, y + 200) : P(x0, y + 360), b.como, letras::etiqueta, palido);
+      primera = false;
+      y += 420;
     }
   }
 }
@@ -197,12 +278,12 @@ void calculadora94(Diapositiva& d) {
 }
 
 // A word lettered in capitals that are their own mirror images, with the mirror's axis dashed.
-QImage espejo(const QString& t, int w, int h) {
+QImage espejo(const QString& t, int w, int h, int px) {
   QImage img = lienzoTransparente(w, h);
   QPainter q(&img);
   q.setPen(Qt::NoPen);
   q.setBrush(QColor(30, 90, 170));
-  const QPainterPath p = rotulo(t, letraDePintor(h * 3 / 4), QPointF(w / 2.0, h / 2.0));
+  const QPainterPath p = rotulo(t, letraDePintor(px), QPointF(w / 2.0, h / 2.0));
   q.drawPath(p);
   q.drawPath(QTransform(-1, 0, 0, 1, w, 0).map(p));  // exactly symmetric about the axis
   q.setPen(QPen(QColor(200, 30, 30), 4, Qt::DashLine));
@@ -211,66 +292,83 @@ QImage espejo(const QString& t, int w, int h) {
 }
 
 void espejo95(Diapositiva& d) {
-  d.mascara(espejo("AMA", 400, 150), C(700, 2000, 2000, 1400), 8);
-  d.mascara(espejo("AYA", 400, 150), C(3100, 2000, 2000, 1400), 8);
+  // Bitmaps of their boxes' shape, so that the letters keep their proportions.
+  for (const auto& [palabra, x] : {std::pair{"AMA", 700}, std::pair{"AYA", 3100}}) {
+    const QImage img = espejo(palabra, 400, 262, 110);
+    d.mascara(img, encajar(C(x, 2000, 2000, 1400), img.size()), 8);
+  }
 }
 
-// A column of capitals, each its own mirror image, on a carousel pole.
+// Columns of capitals, each its own mirror image, threaded on carousel poles: each letter has a
+// white halo so that the pole passes behind it.
 void totem96(Diapositiva& d) {
-  QImage img = lienzo(520, 300);
+  QImage img = lienzo(520, 340);
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
-  auto columna = [&](const char* t, double x, double alto, QColor c) {
+  const double paso = 41, fondo = 334;
+  auto columna = [&](const char* t, double x, QColor c) {
     const int n = static_cast<int>(std::strlen(t));
-    const double paso = alto / n;
+    const double arriba = fondo - n * paso;
     q.setPen(Qt::NoPen);
-    q.setBrush(QColor(230, 200, 80));
-    q.drawRect(QRectF(x - 4, 10, 8, alto + 20));
+    QLinearGradient barra(x - 6, 0, x + 6, 0);
+    barra.setColorAt(0, QColor(250, 225, 120));
+    barra.setColorAt(1, QColor(190, 150, 40));
+    q.setBrush(barra);
+    q.drawRect(QRectF(x - 6, arriba - 16, 12, fondo - arriba + 12));
     for (int i = 0; i < n; ++i) {
-      const QPainterPath p =
-          rotulo(QString(t[i]), letraDePintor(int(paso * 0.8)), QPointF(x, 20 + paso * (i + 0.5)));
+      QPainterPath p =
+          rotulo(QString(t[i]), letraDePintor(40), QPointF(x, arriba + paso * (i + 0.5)));
+      p = p.united(QTransform(-1, 0, 0, 1, 2 * x, 0).map(p));  // exactly its own mirror image
+      q.setPen(QPen(Qt::white, 8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      q.setBrush(Qt::white);
+      q.drawPath(p);
+      q.setPen(Qt::NoPen);
       q.setBrush(c);
-      q.drawPath(p.united(QTransform(-1, 0, 0, 1, 2 * x, 0).map(p)));
+      q.drawPath(p);
     }
   };
-  // The carousel roof over the big column.
-  q.setBrush(QColor(200, 40, 40));
+  // The carousel's roof over the big column.
   q.setPen(Qt::NoPen);
-  q.drawPolygon(QPolygonF({QPointF(60, 40), QPointF(160, 2), QPointF(260, 40)}));
-  columna("TIOVIVO", 160, 250, QColor(40, 60, 160));
-  columna("MOMIA", 330, 180, QColor(30, 130, 70));
-  columna("MAMUT", 440, 180, QColor(160, 80, 30));
+  q.setBrush(QColor(200, 40, 40));
+  q.drawPolygon(QPolygonF({QPointF(70, 44), QPointF(150, 6), QPointF(230, 44)}));
+  q.setBrush(QColor(240, 200, 60));
+  q.drawEllipse(QPointF(150, 6), 6, 6);
+  columna("TIOVIVO", 150, QColor(40, 60, 160));
+  columna("MOMIA", 320, QColor(30, 130, 70));
+  columna("MAMUT", 440, QColor(160, 80, 30));
   q.end();
-  d.mapaDeBits(img, C(600, 1560, 4400, 2500), 24);
+  d.mapaDeBits(img, encajar(C(600, 1560, 4400, 2500), img.size()), 24);
 }
 
-// DIECIOCHO on a jetty and its reflection in the lake, rippled.
+// DIECIOCHO on a jetty and its reflection in the lake, rippled. The word is dark on the pale
+// sky; the bitmap ends above the continuation mark.
 void agua97(Diapositiva& d) {
-  QImage img = lienzo(600, 300);
+  QImage img = lienzo(640, 260);
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
-  QLinearGradient cielo(0, 0, 0, 150);
-  cielo.setColorAt(0, QColor(150, 200, 240));
-  cielo.setColorAt(1, QColor(220, 235, 250));
-  q.fillRect(QRect(0, 0, 600, 150), cielo);
-  q.fillRect(QRect(0, 150, 600, 150), QColor(40, 100, 150));
-  q.fillRect(QRect(40, 140, 520, 12), QColor(120, 80, 40));  // the jetty
-  const QPainterPath p = rotulo("DIECIOCHO", letraDePintor(64), QPointF(300, 108));
+  const double orilla = 140;  // the water line
+  QLinearGradient cielo(0, 0, 0, orilla);
+  cielo.setColorAt(0, QColor(120, 180, 235));
+  cielo.setColorAt(1, QColor(205, 228, 248));
+  q.fillRect(QRectF(0, 0, 640, orilla), cielo);
+  q.fillRect(QRectF(0, orilla, 640, 260 - orilla), QColor(40, 100, 150));
+  q.fillRect(QRectF(40, orilla - 10, 560, 12), QColor(120, 80, 40));  // the jetty
+  const QPainterPath p = rotulo("DIECIOCHO", letraDePintor(60), QPointF(320, orilla - 46));
   q.setPen(Qt::NoPen);
-  q.setBrush(QColor(250, 250, 250));
+  q.setBrush(QColor(150, 30, 30));
   q.drawPath(p);
   // The reflection: the word turned upside down about the water line, in broken rows.
-  QPainterPath espejo = QTransform(1, 0, 0, -1, 0, 2 * 152).map(p);
-  for (int y = 152; y < 300; y += 4) {
+  const QPainterPath espejo = QTransform(1, 0, 0, -1, 0, 2 * (orilla + 2)).map(p);
+  for (int y = int(orilla) + 2; y < 260; y += 4) {
     q.save();
-    q.setClipRect(QRect(0, y, 600, 3));
+    q.setClipRect(QRect(0, y, 640, 3));
     q.translate(((y / 4) % 3 - 1) * 2.0, 0);
-    q.setBrush(QColor(210, 225, 240));
+    q.setBrush(QColor(225, 160, 150));
     q.drawPath(espejo);
     q.restore();
   }
   q.end();
-  d.mapaDeBits(img, C(300, 1500, 5100, 2550), 24);
+  d.mapaDeBits(img, encajar(C(300, 1500, 5100, 2380), img.size()), 24);
 }
 
 // Twelve capitals round a lifebuoy, O and S in turn.
@@ -303,33 +401,14 @@ void anillo99(Diapositiva& d) {
   d.mapaDeBits(img, C(1800, 1450, 2200, 2480), 24);
 }
 
-// "ea" lettered so that it reads the same turned round. The e is drawn with a straight back;
-// turned half round, that back is the a's stem, the e's bar closes the a's bowl and the e's
-// closing flick is the hook over the a's top.
+// "ea" lettered so that it reads the same turned round: the a is the e turned about the middle
+// of its x-height, the letter every ambigram of this section uses.
 void ea103(Diapositiva& d) {
-  QImage img = lienzo(400, 200);
-  QPainter q(&img);
-  q.setRenderHint(QPainter::Antialiasing);
-  const double k = 150;  // the letter's size in pixels
-  const QPointF o(200 - 1.06 * k,
-                  100 - 0.5 * k);  // the e's box; the a's is its turn about the centre
-  auto L = [&](double x, double y) { return o + QPointF(x * k, y * k); };
-  QPainterPath e;
-  e.moveTo(L(0.14, 0.52));
-  e.lineTo(L(0.88, 0.52));                                 // the bar
-  e.cubicTo(L(0.9, 0.26), L(0.72, 0.08), L(0.5, 0.08));    // over the top
-  e.cubicTo(L(0.26, 0.08), L(0.14, 0.22), L(0.14, 0.36));  // down the back
-  e.lineTo(L(0.14, 0.68));
-  e.cubicTo(L(0.14, 0.84), L(0.3, 0.93), L(0.52, 0.93));   // round the bottom
-  e.cubicTo(L(0.66, 0.93), L(0.78, 0.88), L(0.88, 0.78));  // the flick
-  q.setPen(QPen(QColor(30, 40, 150), 0.15 * k, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  q.setBrush(Qt::NoBrush);
-  e.moveTo(L(0.14, 0.32));
-  e.lineTo(L(0.14, 0.12));  // a short spur: the a's tail
-  q.drawPath(e);
-  q.drawPath(QTransform(-1, 0, 0, -1, 400, 200).map(e));  // the a: the e turned round
-  q.end();
-  d.mapaDeBits(img, C(1700, 1650, 2400, 1320), 24);
+  QImage img = lienzo(400, 220);
+  const double xh = 120;
+  pintaPalabra(img, palabraDeTrazo("e^e", xh, 0.2, 0.16), xh, QPointF(200, 110),
+               QColor(30, 40, 150));
+  d.mapaDeBits(img, encajar(C(1700, 1650, 2400, 1320), img.size()), 24);
   // The blue run "ea, ya está" underlined in blue.
   const int x = 250 + d.ancho("del derecho y del revés: “ea”, como en “", letras::explicacion);
   const int fin = x + d.ancho("ea, ya está", letras::explicacion);

@@ -6,6 +6,7 @@
 #include <QPainterPath>
 
 #include "casa.h"
+#include "encaje.h"
 #include "figuras.h"
 #include "geometria.h"
 
@@ -96,6 +97,8 @@ QImage jardin(const QImage& dentro, double giro) {
   q.drawEllipse(QPointF(N * 0.2, N * 1.05), N * 0.6, N * 0.45);
   q.setBrush(QColor(60, 130, 60));
   q.drawEllipse(QPointF(N * 0.85, N * 1.1), N * 0.55, N * 0.5);
+  q.setBrush(QColor(255, 210, 60));  // the sun
+  q.drawEllipse(QPointF(N * 0.3, N * 0.17), N * 0.07, N * 0.07);
   q.setBrush(QColor(100, 70, 40));
   q.drawRect(QRectF(N * 0.12, N * 0.45, N * 0.05, N * 0.3));
   q.setBrush(QColor(40, 110, 50));
@@ -105,22 +108,24 @@ QImage jardin(const QImage& dentro, double giro) {
     q.setBrush(flores[i % 3]);
     q.drawEllipse(QPointF(N * (0.08 + 0.065 * i), N * (0.86 + 0.03 * ((i * 7) % 4))), 6, 6);
   }
-  // The picture in the middle of the garden: the whole window again, smaller and turned.
-  const QPointF m(N * 0.56, N * 0.52);
-  const double r = N * 0.2;
+  // The picture in the middle of the garden: the whole window again, inside its wooden ring,
+  // smaller and turned, so that each copy shows its sun, its tree and its hills.
+  const QPointF m(N * 0.58, N * 0.56);
+  const double r = N * 0.26, dentroDelAro = 0.445;
   QPainterPath hueco;
   hueco.addEllipse(m, r, r);
   q.setClipPath(hueco);
   q.translate(m);
   q.rotate(giro);
-  q.drawImage(QRectF(-r / 0.48, -r / 0.48, 2 * r / 0.48, 2 * r / 0.48), dentro);
+  const double lado = r / dentroDelAro;
+  q.drawImage(QRectF(-lado / 2, -lado / 2, lado, lado), dentro);
   q.resetTransform();
   q.setClipping(false);
   // The window's wooden ring.
   q.setBrush(Qt::NoBrush);
   q.setPen(QPen(QColor(120, 80, 40), N * 0.035));
   q.drawEllipse(c, N * 0.48 - N * 0.017, N * 0.48 - N * 0.017);
-  q.setPen(QPen(QColor(120, 80, 40), N * 0.02));
+  q.setPen(QPen(QColor(120, 80, 40), N * 0.012));
   q.drawEllipse(m, r, r);
   return img;
 }
@@ -128,12 +133,14 @@ QImage jardin(const QImage& dentro, double giro) {
 QImage drosteEspiral() {
   QImage img(420, 420, QImage::Format_RGB32);
   img.fill(QColor(200, 225, 245));
-  for (int i = 0; i < 9; ++i) img = jardin(img, 24);
+  for (int i = 0; i < 12; ++i) img = jardin(img, 24);
   return img;
 }
 
 void pagina107(Diapositiva& d) {
-  d.mapaDeBits(drosteEspiral(), C(1780, 1640, 2200, 2350), 24);
+  // Below the six lines with a line's space, round on the screen.
+  const QImage img = drosteEspiral();
+  d.mapaDeBits(img, encajar(C(1700, 1880, 2400, 2400), img.size()), 24);
 }
 
 }  // namespace

@@ -1,205 +1,151 @@
 // Lettering of the ambigram section built so that its symmetry is exact: "hoy" and "un" (page
 // 93), "ella" and "esa" (98), "ana", "ala" and "anilina" (100), the poison bottle (101) and
 // the ambigram how-to (102). A letter that must turn into another is drawn once and placed again
-// turned; a mirror word is built from strokes that are their own mirror images.
+// turned about the middle of its x-height; a mirror word is built from strokes that are their
+// own mirror images.
 #include <QPainter>
 #include <QPainterPath>
 
-#include "barras.h"
 #include "casa.h"
+#include "encaje.h"
 #include "figuras.h"
-#include "geometria.h"
+#include "letras.h"
 #include "pintura.h"
 
 namespace quim::libro {
 
 namespace {
 
-// A word laid out from glyph shapes: each entry a shape and whether it is placed turned half
-// round about its own centre.
-QPainterPath palabra(const std::vector<std::pair<QPainterPath, bool>>& letras, double espacio) {
-  QPainterPath p;
-  double x = 0;
-  for (const auto& [g, girada] : letras) {
-    const QRectF b = g.boundingRect();
-    QTransform t;
-    t.translate(x - b.left(), 0);
-    if (girada) {
-      t.translate(b.center().x(), b.center().y());
-      t.rotate(180);
-      t.translate(-b.center().x(), -b.center().y());
-    }
-    p.addPath(t.map(g));
-    x += b.width() + espacio;
-  }
-  return p;
-}
-
-QPainterPath glifo(const QString& c, int px) {
-  QPainterPath p;
-  p.addText(0, 0, letraDePintor(px, true, true), c);
-  return p;
-}
-
-void pinta(QImage& img, const QPainterPath& p, QPointF centro, QColor color, double escala = 1) {
-  QPainter q(&img);
-  q.setRenderHint(QPainter::Antialiasing);
-  q.setPen(Qt::NoPen);
-  q.setBrush(color);
-  const QRectF b = p.boundingRect();
-  QTransform t;
-  t.translate(centro.x(), centro.y());
-  t.scale(escala, escala);
-  t.translate(-b.center().x(), -b.center().y());
-  q.drawPath(t.map(p));
-}
-
-// Mirror lettering: a round a with two little feet, an arched n, an upright l and a dotted i.
-QPainterPath letraEspejo(char c) {
-  QPainterPath p;
-  QPainterPathStroker st;
-  st.setWidth(12);
-  st.setCapStyle(Qt::RoundCap);
-  QPainterPath trazo;
-  switch (c) {
-    case 'a':
-      trazo.addEllipse(QPointF(30, 50), 26, 28);
-      trazo.moveTo(12, 74);
-      trazo.lineTo(6, 86);
-      trazo.moveTo(48, 74);
-      trazo.lineTo(54, 86);
-      break;
-    case 'n':
-      trazo.moveTo(6, 86);
-      trazo.lineTo(6, 46);
-      trazo.cubicTo(6, 10, 54, 10, 54, 46);
-      trazo.lineTo(54, 86);
-      break;
-    case 'l':
-      trazo.moveTo(10, 0);
-      trazo.lineTo(10, 86);
-      break;
-    case 'i':
-      trazo.moveTo(10, 30);
-      trazo.lineTo(10, 86);
-      trazo.addEllipse(QPointF(10, 10), 3, 3);
-      break;
-  }
-  p.addPath(st.createStroke(trazo));
-  p.setFillRule(Qt::WindingFill);
-  return p;
-}
+const QColor kTinta(30, 40, 140), kPalida(185, 195, 230);
 
 void hoy93(Diapositiva& d) {
-  // The h's long stem, turned round, is the tail of the y.
-  const QPainterPath h = glifo("h", 150), o = glifo("o", 150);
-  QImage img = lienzo(420, 260);
-  pinta(img, palabra({{h, false}, {o, false}, {h, true}}, 8), QPointF(210, 130),
-        QColor(30, 40, 140));
-  d.mapaDeBits(img, C(1300, 1560, 3200, 1900), 24);
+  // The h's long stem, flicked at its top, turned round is the tail of the y.
+  const double xh = 110;
+  QImage img = lienzo(480, 300);
+  pintaPalabra(img, palabraDeTrazo("ho^h", xh, 0.32), xh, QPointF(240, 150), kTinta);
+  d.mapaDeBits(img, encajar(C(1500, 1560, 2800, 1950), img.size()), 24);
   // "un" at text size: the u is the n turned round.
   QImage un = lienzo(88, 29);
-  const QPainterPath n = glifo("n", 40);
-  pinta(un, palabra({{n, true}, {n, false}}, 3), QPointF(44, 15), Qt::black, 0.6);
+  pintaPalabra(un, palabraDeTrazo("^nn", 12, 0.3, 0.2), 12, QPointF(44, 15), Qt::black);
   d.mapaDeBits(un, C(2650, 3700, 470, 150), 8);
 }
 
 void ella98(Diapositiva& d) {
-  // The a is the e turned round, the l's and the s read the same turned.
-  const QPainterPath e = glifo("e", 110), l = glifo("l", 110), s = glifo("s", 110);
-  QImage img = lienzo(560, 320);
-  const QPainterPath ella = palabra({{e, false}, {l, false}, {l, false}, {e, true}}, 6);
-  const QPainterPath esa = palabra({{e, false}, {s, false}, {e, true}}, 6);
-  pinta(img, ella, QPointF(150, 90), QColor(30, 40, 140));
-  pinta(img, esa, QPointF(420, 90), QColor(30, 40, 140));
+  // The a is the e turned round; the l's reach as far below the x-height's middle as above it,
+  // and the s turns into itself.
+  const double xh = 62;
+  QImage img = lienzo(560, 300);
+  const QPainterPath ella = palabraDeTrazo("ell^e", xh, 0.3), esa = palabraDeTrazo("es^e", xh, 0.3);
+  pintaPalabra(img, ella, xh, QPointF(150, 84), kTinta);
+  pintaPalabra(img, esa, xh, QPointF(420, 84), kTinta);
   // Pale copies turned half round, below.
-  QPainterPath ellaG = QTransform().rotate(180).map(ella), esaG = QTransform().rotate(180).map(esa);
-  pinta(img, ellaG, QPointF(150, 240), QColor(190, 200, 230));
-  pinta(img, esaG, QPointF(420, 240), QColor(190, 200, 230));
-  d.mapaDeBits(img, C(700, 1560, 4400, 2450), 24);
+  const QTransform media = QTransform().rotate(180);
+  pintaPalabra(img, media.map(ella), -xh, QPointF(150, 226), kPalida);
+  pintaPalabra(img, media.map(esa), -xh, QPointF(420, 226), kPalida);
+  d.mapaDeBits(img, encajar(C(700, 1800, 4400, 2250), img.size()), 24);
 }
 
 void espejo100(Diapositiva& d) {
-  QImage img = lienzo(600, 320);
+  QImage img = lienzo(600, 420);
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
-  const char* palabras[3] = {"ana", "ala", "anilina"};
-  const double ys[3] = {70, 170, 270};
+  // 'm' is the arched n, '|' the l standing on the baseline.
+  const char* palabras[3] = {"ama", "a|a", "ami|ima"};
+  const double xh = 62, ys[3] = {104, 242, 380};
   for (int k = 0; k < 3; ++k) {
-    std::vector<std::pair<QPainterPath, bool>> v;
-    for (const char* c = palabras[k]; *c; ++c) v.push_back({letraEspejo(*c), false});
-    QPainterPath p = palabra(v, 12);
+    const QPainterPath p = palabraDeTrazo(palabras[k], xh, 0.24, 0.2);
     const QRectF b = p.boundingRect();
-    p = QTransform::fromTranslate(300 - b.center().x(), ys[k] - b.center().y()).map(p);
     q.setPen(Qt::NoPen);
-    q.setBrush(QColor(30, 40, 140));
-    q.drawPath(p);
+    q.setBrush(kTinta);
+    q.drawPath(p.translated(300 - b.center().x(), ys[k]));
     q.setPen(QPen(QColor(200, 30, 30), 3, Qt::DashLine));
-    q.drawLine(QPointF(300, ys[k] - 58), QPointF(300, ys[k] + 58));
+    q.drawLine(QPointF(300, ys[k] - 104), QPointF(300, ys[k] + 16));
   }
   q.end();
-  d.mapaDeBits(img, C(700, 1600, 4400, 2450), 24);
+  d.mapaDeBits(img, encajar(C(700, 1600, 4400, 2450), img.size()), 24);
 }
 
 void frasco101(Diapositiva& d) {
-  QImage img = lienzo(300, 320);
+  QImage img = lienzo(400, 420);
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
   q.setPen(QPen(QColor(30, 60, 40), 3));
   q.setBrush(QColor(60, 130, 90));
   QPainterPath frasco;
-  frasco.addRoundedRect(QRectF(60, 100, 180, 200), 30, 30);
-  frasco.addRect(QRectF(115, 40, 70, 70));
-  q.drawPath(frasco.simplified());
+  frasco.addRoundedRect(QRectF(60, 130, 280, 270), 40, 40);
+  frasco.addRect(QRectF(160, 50, 80, 100));
+  q.drawPath(unir(frasco));
   q.setBrush(QColor(120, 80, 40));
-  q.drawRect(QRectF(108, 18, 84, 30));
-  // The label: "letal" with its t as a cross; the whole reads the same turned round.
+  q.drawRoundedRect(QRectF(150, 20, 100, 40), 6, 6);
+  // The label, and on it "letal": its t a cross, the a the e turned, the l's as long below the
+  // middle of the x-height as above it. Turned half round, the label reads the same.
   q.setBrush(QColor(250, 245, 225));
-  q.drawRect(QRectF(80, 150, 140, 90));
-  q.setPen(Qt::NoPen);
-  q.setBrush(QColor(150, 20, 20));
-  const QPainterPath l = rotulo("le", letraDePintor(46, true, true), QPointF(122, 196));
-  q.drawPath(l);
-  q.drawPath(QTransform(-1, 0, 0, -1, 300, 392).map(l));
-  q.drawRect(QRectF(146, 172, 8, 48));
-  q.drawRect(QRectF(136, 192, 28, 8));
+  q.drawRect(QRectF(84, 186, 232, 158));
   q.end();
-  d.mapaDeBits(img, C(1900, 1600, 2200, 2450), 24);
+  pintaPalabra(img, palabraDeTrazo("let^el", 42, 0.4, 0.2), 42, QPointF(200, 265),
+               QColor(150, 20, 20));
+  d.mapaDeBits(img, encajar(C(1700, 1600, 2400, 2450), img.size()), 24);
 }
 
+// The how-to in four panels, one per step: the word over its turned copy; the letters paired
+// with the ones below them; a stroke for each pair; the finished word.
 void leal102(Diapositiva& d) {
-  QImage img = lienzo(600, 180);
+  QImage img = lienzo(800, 240);
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
-  const QFont f = letraDePintor(40, false, true);
+  const QFont f = letraDePintor(44, false, false);
+  const double xh = alturaXDe(f);
+  const Glifo fl = glifoDeFuente('l', f), fe = glifoDeFuente('e', f), fa = glifoDeFuente('a', f);
+  const double paso = 40;          // the columns of the pairs
+  const double grande = 1.5 * xh;  // the x-height of the drawn ambigram
+  // A word in the font, one letter a column, centred on c at its x-height middle.
+  auto columnas = [&](const std::vector<LetraDePalabra>& v, QPointF c, QColor color) {
+    q.setPen(Qt::NoPen);
+    q.setBrush(color);
+    for (size_t i = 0; i < v.size(); ++i) {
+      const double x = c.x() + (i - (v.size() - 1) / 2.0) * paso - v[i].glifo.avance / 2;
+      const QPainterPath g = v[i].girada
+                                 ? girarSobreAlturaX(v[i].glifo.forma, v[i].glifo.avance, xh)
+                                 : v[i].glifo.forma;
+      q.drawPath(g.translated(x, c.y() + xh / 2));
+    }
+  };
+  const std::vector<LetraDePalabra> leal = {{fl}, {fe}, {fa}, {fl}};
+  const std::vector<LetraDePalabra> girada = {{fl, true}, {fa, true}, {fe, true}, {fl, true}};
   for (int i = 0; i < 4; ++i) {
-    const QRectF r(8 + i * 148, 8, 136, 164);
+    const QRectF r(6 + i * 198, 6, 186, 228);
     q.setPen(QPen(QColor(120, 120, 120), 2));
     q.setBrush(QColor(250, 250, 245));
     q.drawRect(r);
     q.setPen(Qt::NoPen);
     q.setBrush(QColor(30, 30, 30));
-    q.drawPath(rotulo(QString::number(i + 1), letraDePintor(18), r.topLeft() + QPointF(14, 16)));
-    q.setBrush(QColor(30, 40, 140));
-    const QPointF c = r.center();
+    q.drawPath(rotulo(QString::number(i + 1), letraDePintor(22), r.topLeft() + QPointF(18, 20)));
+    const QPointF c = r.center() + QPointF(0, 8);
     if (i < 2) {
-      q.drawPath(rotulo("leal", f, c + QPointF(0, -30)));
-      q.drawPath(rotulo("leal", f, c + QPointF(0, 34), 180));
+      columnas(leal, c + QPointF(0, -46), kTinta);
+      columnas(girada, c + QPointF(0, 46), QColor(200, 60, 40));
     }
     if (i == 1) {
-      q.setPen(QPen(QColor(220, 60, 40), 2, Qt::DashLine));
+      q.setPen(QPen(QColor(120, 120, 120), 2, Qt::DashLine));
+      q.setBrush(Qt::NoBrush);
       for (int k = 0; k < 4; ++k)
-        q.drawLine(c + QPointF(-36 + k * 24, -14), c + QPointF(-36 + k * 24, 18));
-      q.setPen(Qt::NoPen);
+        q.drawRoundedRect(QRectF(c.x() + (k - 1.5) * paso - 17, c.y() - 92, 34, 184), 8, 8);
     }
-    if (i >= 2) {
-      const QPainterPath p = rotulo("leal", f, c);
-      q.drawPath(p);
-      if (i == 3) q.drawPath(QTransform(-1, 0, 0, -1, 2 * c.x(), 2 * c.y()).map(p));
+    if (i == 2) {
+      // Each pair drawn over, pale, with the stroke that serves both.
+      // The stroke found for each pair, with the pair under it.
+      const Glifo l = letraDeTrazo('l', grande, 0.17), e = letraDeTrazo('e', grande, 0.17);
+      for (int k = 0; k < 2; ++k) {
+        const QPointF m(c.x() + (k ? 30 : -46), c.y() - 16);
+        pintaPalabra(q, (k ? e : l).forma, grande, m, kTinta);
+        q.setBrush(QColor(80, 80, 80));
+        q.drawPath(rotulo(k ? "e, a" : "l, l", letraDePintor(20, false), m + QPointF(0, 80)));
+      }
     }
+    if (i == 3) pintaPalabra(q, palabraDeTrazo("le^el", grande, 0.45), grande, c, kTinta);
   }
   q.end();
-  d.mapaDeBits(img, C(250, 2150, 5300, 1600), 24);
+  d.mapaDeBits(img, encajar(C(250, 2150, 5300, 1800), img.size()), 24);
 }
 
 }  // namespace

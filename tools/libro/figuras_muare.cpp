@@ -45,13 +45,14 @@ void marcoDoble(Diapositiva& d, Caja c) {
 
 void estrellas88(Diapositiva& d) {
   // Seven cells: one sunburst alone, then pairs whose centres lie further apart cell by cell.
-  const int ancho = 1300, alto = 1240;
-  const Punto esquinas[7] = {{200, 1480}, {1580, 1480}, {2960, 1480}, {4340, 1480},
+  // Below the words with a line's space, and the lower row clear of the mark.
+  const int ancho = 1300, alto = 1160;
+  const Punto esquinas[7] = {{200, 1560}, {1580, 1560}, {2960, 1560}, {4340, 1560},
                              {890, 2800}, {2270, 2800}, {3650, 2800}};
   const double separacion[7] = {0, 60, 120, 190, 270, 360, 460};
   for (int k = 0; k < 7; ++k) {
     const Caja c{esquinas[k].x, esquinas[k].y, int16_t(ancho), int16_t(alto)};
-    const double cx = c.x + ancho / 2.0, cy = c.y + alto / 2.0, r = 520;
+    const double cx = c.x + ancho / 2.0, cy = c.y + alto / 2.0, r = 500;
     if (k == 0) {
       estrella(d, cx, cy, r, false);
     } else {
@@ -75,13 +76,14 @@ void anillos89(Diapositiva& d) {
   d.pluma({PS_SOLID, 6, kNaranja2});
   d.pincel(pincelNulo);
   familia(d, 900, 1400, 16);  // alone, upper left
-  // Four pairs, their centres 48, 144, 240 and 432 units apart.
+  // Four pairs, their centres 48, 144, 240 and 432 units apart, in two rows under the words,
+  // each pair centred in its share of the page so that its bands fall in the middle.
   const struct {
     int cx, cy, separacion;
-  } parejas[4] = {{2820, 2520, 48}, {4720, 2520, 144}, {1320, 3560, 240}, {3900, 3560, 432}};
+  } parejas[4] = {{2600, 2500, 48}, {4550, 2500, 144}, {1400, 3700, 240}, {3800, 3700, 432}};
   for (const auto& p : parejas) {
-    familia(d, p.cx - p.separacion / 2, p.cy, 11);
-    familia(d, p.cx + p.separacion / 2, p.cy, 11);
+    familia(d, p.cx - p.separacion / 2, p.cy, 12);
+    familia(d, p.cx + p.separacion / 2, p.cy, 12);
   }
 }
 

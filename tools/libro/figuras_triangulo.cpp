@@ -108,6 +108,35 @@ void puzzle104(Diapositiva& d) {
   d.polilinea(curva);
 }
 
+// The two bent "hypotenuses" side by side, the straight line laid flat and every height above
+// or below it twenty times larger: above, the edge dips in at its bend (8, 3); below, it bulges
+// out at (5, 2); between them, the sliver of one square.
+void hipotenusaAumentada(Diapositiva& d) {
+  const double x0 = 500, x1 = 2900, y0 = 3700, aumento = 20;
+  const double largo = std::hypot(13.0, 5.0), u = (x1 - x0) / 13.0;
+  // A point (i, j) in squares, as distance along the straight line and height over it.
+  auto en = [&](double i, double j) {
+    const double a = (i * 13 + j * 5) / largo, h = (j * 13 - i * 5) / largo;
+    return redondo(x0 + a * (x1 - x0) / largo, y0 - h * u * aumento);
+  };
+  d.pluma(plumaNula);
+  d.pincel({BS_SOLID, {255, 255, 153}});
+  d.poligono({en(0, 0), en(8, 3), en(13, 5), en(5, 2)});
+  d.pluma({PS_SOLID, 6, colores::rojo});
+  d.polilinea({en(0, 0), en(13, 5)});
+  d.pluma({PS_SOLID, 6, colores::azul});
+  d.polilinea({en(0, 0), en(8, 3), en(13, 5)});
+  d.polilinea({en(0, 0), en(5, 2), en(13, 5)});
+  d.pluma({PS_SOLID, 2, colores::negro});
+  d.pincel(pincelNulo);
+  d.rectangulo(C(250, 3080, 2900, 1180));
+  d.texto(P(330, 3260), "La “hipotenusa”, con las alturas x20:", letras::etiqueta, colores::negro);
+  const Punto arriba = en(8, 3), abajo = en(5, 2);
+  d.texto(P(arriba.x - 560, arriba.y + 190), "arriba, hacia dentro", letras::etiqueta,
+          colores::azul);
+  d.texto(P(abajo.x - 500, abajo.y - 70), "abajo, hacia fuera", letras::etiqueta, colores::azul);
+}
+
 void solucion105(Diapositiva& d) {
   const Rejilla arriba{3300, 2330, 165}, abajo{3300, 3520, 165};
   figura(d, arriba, true, 6);
@@ -124,6 +153,7 @@ void solucion105(Diapositiva& d) {
   d.pluma({PS_SOLID, 6, colores::azul});
   d.polilinea({arriba.p(0, 0), arriba.p(8, 3), arriba.p(13, 5)});
   d.polilinea({abajo.p(0, 0), abajo.p(5, 2), abajo.p(13, 5)});
+  hipotenusaAumentada(d);
   // "Ninguna" underlined.
   d.subrayado(250, static_cast<int16_t>(250 + d.ancho("Ninguna", letras::explicacion)), 840,
               colores::negro);
