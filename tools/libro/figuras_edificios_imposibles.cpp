@@ -213,7 +213,7 @@ void elefante51(Diapositiva& d) {
 // and a column rising from the nearest corner, whose top lands on the paper on the farthest cube.
 constexpr int kCaja61[4] = {1700, 1540, 2800, 2560};
 void japonesa61(Diapositiva& d) {
-  QImage img = lienzo(560, 544);
+  QImage img = lienzo(560, 480);
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
   const QColor tonos[3] = {QColor(250, 240, 200), QColor(230, 120, 60), QColor(120, 60, 40)};
@@ -641,7 +641,7 @@ void ames77(Diapositiva& d) {
   personaDeFrente(q, enSuelo(0.82, 0.1), 290, QColor(210, 60, 50), QColor(60, 80, 130),
                   QColor(200, 150, 60), true);
   q.end();
-  d.mascara(img, C(350, 1780, 3600, 2370), 24);
+  d.mascara(img, C(500, 1720, 3200, 2390), 24);
   // The plan: the real room, its back wall running away to the left; the peephole below.
   QImage plano = lienzo(240, 210);
   QPainter p(&plano);
@@ -796,6 +796,10 @@ void sombra81(Diapositiva& d) {
   q.setBrush(QColor(60, 90, 140));
   q.drawPolygon(QPolygonF(
       {l + QPointF(-26, 8), l + QPointF(26, 8), l + QPointF(12, -22), l + QPointF(-12, -22)}));
+  q.setRenderHint(QPainter::Antialiasing, false);
+  q.setPen(QPen(QColor(90, 80, 70), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  q.setBrush(Qt::NoBrush);
+  q.drawRect(QRectF(1, 1, img.width() - 2, img.height() - 2));
   q.end();
   d.mapaDeBits(img, C(900, 1450, 4200, 2606), 24);  // its lower edge crosses the mark
 }
