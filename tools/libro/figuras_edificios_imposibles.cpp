@@ -241,61 +241,51 @@ Pieza pilar(QPointF a, QPointF b, double ancho, QColor tono) {
   return Pieza{banda(a, b, ancho), QBrush(g), QPen(QColor(50, 35, 20), 1.5)};
 }
 
-// A pavilion: the ground floor seen from above, the upper floor from below, and pillars that
-// start at the front of one floor and reach the back of the other, crossing on the way.
+// A pavilion: the ground floor seen from above (its back up to the right), the upper floor
+// from below (its back down to the left), and four upright pillars, each joining a front
+// corner of one floor to a back corner of the other. The two that rise from the back pass in
+// front of the upper floor, with a gap of sky round them.
 void pabellon67(Diapositiva& d) {
   QImage img = lienzo(960, 636, QColor(222, 236, 248));
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
   const QPen linea(QColor(50, 35, 20), 2.5);
   const QColor cara(222, 196, 150), canto(178, 140, 96), lado(130, 96, 62);
-  // A floor slab: its broad face and the two edges that show, below it or above it.
-  auto losa = [&](QPointF fl, QPointF fr, QPointF br, QPointF bl, double grueso) {
-    q.setPen(linea);
-    const QPointF g(0, grueso);
-    q.setBrush(canto);
-    q.drawPolygon(QPolygonF({fl, fr, fr + g, fl + g}));
-    q.setBrush(lado);
-    q.drawPolygon(QPolygonF({fr, br, br + g, fr + g}));
-    q.setBrush(cara);
-    q.drawPolygon(QPolygonF({fl, fr, br, bl}));
-  };
-  // The ground floor from above: its back edge higher on the paper than its front.
-  const QPointF gFL(140, 520), gFR(660, 520), gBR(820, 420), gBL(300, 420);
+  const QPointF g(0, 34);  // the floors' thickness on the paper
   q.setBrush(QColor(150, 180, 110));
   q.setPen(Qt::NoPen);
-  q.drawEllipse(QPointF(480, 560), 460, 70);
-  losa(gFL, gFR, gBR, gBL, 34);
-  // The upper floor from below: its back edge lower on the paper than its front, and its
-  // thickness above.
-  const QPointF uFL(140, 110), uFR(660, 110), uBR(820, 210), uBL(300, 210), g(0, -34);
+  q.drawEllipse(QPointF(480, 570), 460, 56);
+  const QPointF gFL(140, 520), gFR(660, 520), gBR(820, 420), gBL(300, 420);
   q.setPen(linea);
   q.setBrush(canto);
-  q.drawPolygon(QPolygonF({uFL + g, uFR + g, uFR, uFL}));
+  q.drawPolygon(QPolygonF({gFL, gFR, gFR + g, gFL + g}));
   q.setBrush(lado);
-  q.drawPolygon(QPolygonF({uFR + g, uBR + g, uBR, uFR}));
+  q.drawPolygon(QPolygonF({gFR, gBR, gBR + g, gFR + g}));
+  q.setBrush(cara);
+  q.drawPolygon(QPolygonF({gFL, gFR, gBR, gBL}));
+  const QPointF uFL(300, 110), uFR(820, 110), uBR(660, 210), uBL(140, 210);
+  q.setBrush(canto);
+  q.drawPolygon(QPolygonF({uFL - g, uFR - g, uFR, uFL}));
+  q.setBrush(lado);
+  q.drawPolygon(QPolygonF({uFL - g, uBL - g, uBL, uFL}));
   q.setBrush(cara.darker(112));
   q.drawPolygon(QPolygonF({uFL, uFR, uBR, uBL}));
-  // The pillars, inset from the corners; each front one reaches a back corner above.
-  auto dentro = [](QPointF p, QPointF centro) { return p + (centro - p) * 0.12; };
-  const QPointF gc = (gFL + gBR) / 2, uc = (uFL + uBR) / 2;
+  // The pillars, upright, a little inside the corners they join.
   const QColor tono(200, 150, 100);
-  const double ancho = 26;
-  const Pieza atrasIzq = pilar(dentro(gBL, gc), dentro(uFL, uc), ancho, tono);
-  const Pieza atrasDer = pilar(dentro(gBR, gc), dentro(uFR, uc), ancho, tono);
-  const Pieza delanteIzq = pilar(dentro(gFL, gc), dentro(uBL, uc), ancho, tono);
-  const Pieza delanteDer = pilar(dentro(gFR, gc), dentro(uBR, uc), ancho, tono);
-  for (const Pieza& p : {atrasIzq, atrasDer}) dibujar(q, p);
-  // The front pillars pass in front where they cross the back ones, with a gap of sky.
+  const double ancho = 30;
+  auto en = [](QPointF p, double dx) { return p + QPointF(dx, 0); };
+  const Pieza deFrente[2] = {pilar(en(gFL, 22), en(uBL, 22), ancho, tono),
+                             pilar(en(gFR, -22), en(uBR, -22), ancho, tono)};
+  const Pieza deAtras[2] = {pilar(en(gBL, 22), en(uFL, 22), ancho, tono),
+                            pilar(en(gBR, -22), en(uFR, -22), ancho, tono)};
+  for (const Pieza& p : deFrente) dibujar(q, p);
   const QBrush cielo(QColor(222, 236, 248));
-  for (const Pieza& p : {delanteIzq, delanteDer}) dibujar(q, p);
-  const std::pair<QLineF, QLineF> cruces[2] = {
-      {QLineF(dentro(gFL, gc), dentro(uBL, uc)), QLineF(dentro(gBL, gc), dentro(uFL, uc))},
-      {QLineF(dentro(gFR, gc), dentro(uBR, uc)), QLineF(dentro(gBR, gc), dentro(uFR, uc))}};
-  for (int i = 0; i < 2; ++i) {
-    QPointF x;
-    cruces[i].first.intersects(cruces[i].second, &x);
-    porDelanteEn(q, i == 0 ? delanteIzq : delanteDer, zonaCircular(x, 40), 5, cielo);
+  for (const Pieza& p : deAtras) {
+    dibujar(q, p);
+    // Over the upper floor's back edge and its underside: in front, with a gap.
+    QPainterPath zona;
+    zona.addRect(QRectF(QPointF(0, 122), QPointF(img.width(), 240)));
+    porDelanteEn(q, p, zona, 5, cielo);
   }
   q.end();
   d.mapaDeBits(img, C(1200, 1540, 3500, 2480), 24);

@@ -359,14 +359,17 @@ void escalera66(Diapositiva& d) {
   for (int n = 0; n < e.bloques(); ++n) plano |= e.bloque(n).planta;
   const int ultimoTramo = e.bloques() - 3;  // the last landing and the two steps after it
   for (int paso = 1; paso <= 4; ++paso) {
-    QImage img = lienzo(508, 208);
+    QImage img = lienzo(300, 330);
     QPainter q(&img);
     q.setRenderHint(QPainter::Antialiasing);
     q.setPen(QPen(QColor(0, 0, 255), 1));
-    q.setFont(letraDePintor(44, true));
-    q.drawText(QRectF(6, 4, 60, 60), Qt::AlignCenter, QString::number(paso));
-    q.translate(60, 0);
-    encajar(q, e.caja(), QSizeF(448, 208), 8);
+    q.setFont(letraDePintor(40, true));
+    q.drawText(QRectF(4, 4, 50, 50), Qt::AlignCenter, QString::number(paso));
+    q.translate(0, 50);
+    QRectF todo = e.caja();
+    for (QPointF p : {plano.topLeft(), plano.topRight(), plano.bottomLeft(), plano.bottomRight()})
+      todo |= QRectF(e.S(p.x(), p.y(), 0), QSizeF(0.01, 0.01));
+    encajar(q, todo, QSizeF(300, 280), 8);
     q.setPen(QPen(linea, 1.4));
     auto plana = [&](const QRectF& r) {
       return QPolygonF({e.S(r.left(), r.top(), 0), e.S(r.right(), r.top(), 0),
@@ -399,8 +402,7 @@ void escalera66(Diapositiva& d) {
       });
     }
     q.end();
-    d.mapaDeBits(img, C(300 + ((paso - 1) % 2) * 2700, 1760 + ((paso - 1) / 2) * 1130, 2500, 1060),
-                 24);
+    d.mapaDeBits(img, C(300 + (paso - 1) * 1340, 2050, 1280, 1500), 24);
   }
 }
 
