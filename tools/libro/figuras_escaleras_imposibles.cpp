@@ -240,7 +240,7 @@ void hormigas55(Diapositiva& d) {
     const QPointF b = t.map(e.enHuella(n, alongX ? 0.5 : 1.0, alongX ? 1.0 : 0.5));
     QPointF f = sig - p, s = b - a;
     f *= 1.0 / std::hypot(f.x(), f.y());
-    const double largo = std::hypot((p - a).x(), (p - a).y()) * 1.6;
+    const double largo = std::hypot((p - a).x(), (p - a).y()) * 1.9;
     hormiga(q, p, f * largo, s * (largo / std::hypot(s.x(), s.y())));
   }
   // Leaders from the two labels to the first and the last step.
