@@ -212,7 +212,7 @@ const std::vector<TextoPagina>& textosImposibles() {
          816,
          {{"La escalera sin fin, paso a paso:", A},
           {"1. Dibuja un patio cuadrado en perspectiva.", N},
-          {"2. Divide cada lado en cuatro o cinco escalones.", N},
+          {"2. Divide sus lados en escalones: dos largos y dos cortos.", N},
           {"3. Ajusta el último tramo para que enlace con el primero.", N},
           {"4. Sombrea los escalones y añade los muros.", N}}}}},
       {67,
