@@ -454,6 +454,12 @@ void patio72(Diapositiva& d) {
     q.setBrush(QColor(226, 196, 140));
     q.drawRect(QRectF(556, 292, 98, yAtras - 292));
   }
+  {
+    // A hairline of wall round the band, so that it meets the sky and the paving cleanly.
+    QPainter q(&fondo);
+    q.setPen(QPen(QColor(236, 222, 190), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    q.drawRect(QRectF(1, 1, fondo.width() - 2, fondo.height() - 2));
+  }
   d.mapaDeBits(fondo, C(300, 1980, 5200, 1400), 24);
   // The front row, in four-bit flat tones: large columns, large arches, the walkway on top.
   const QColor claro(250, 240, 220), medio(210, 190, 150), oscuro(150, 120, 85);
