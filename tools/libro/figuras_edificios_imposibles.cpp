@@ -25,7 +25,7 @@ namespace {
 void portico50(Diapositiva& d) {
   // The drawing: the same six lines as the rendered portico, with flat tones for the round
   // columns at the top and the two square gaps in the green base at the bottom.
-  const QRectF r(400, 1800, 2200, 2000);
+  const QRectF r(500, 1700, 2600, 2150);
   const std::array<double, 6> x = lineasPortico(r);
   const double H = r.height(), fondo = (x[1] - x[0]) * 0.35;
   const int dintel = int(r.top() + H * 0.12), finColumnas = int(r.top() + H * 0.42),
@@ -75,12 +75,12 @@ void portico50(Diapositiva& d) {
   d.polilinea({P(X(0), 2300), P(X(0), 2300)});  // points that draw nothing
   d.polilinea({P(X(2), 2300), P(X(2), 2300)});
   // The same with light and shade.
-  QImage img = lienzo(600, 620, QColor(235, 240, 245));
+  QImage img = lienzo(569, 590, QColor(235, 240, 245));
   {
     QPainter q(&img);
-    porticoTridente(q, QRectF(40, 70, 520, 520), QColor(235, 240, 245), 3);
+    porticoTridente(q, QRectF(30, 60, 509, 500), QColor(235, 240, 245), 3);
   }
-  d.mapaDeBits(img, C(3300, 1640, 1800, 1940), 24);
+  d.mapaDeBits(img, C(3700, 2250, 1250, 1296), 24);
   QImage paloma = lienzoTransparente(60, 40);
   QPainter p(&paloma);
   p.setRenderHint(QPainter::Antialiasing, false);
@@ -91,7 +91,7 @@ void portico50(Diapositiva& d) {
   p.setBrush(QColor(255, 128, 0));
   p.drawPolygon(QPolygonF({QPointF(52, 14), QPointF(58, 16), QPointF(52, 17)}));
   p.end();
-  d.mascara(paloma, C(4000, 1450, 360, 240), 4);
+  d.mascara(paloma, C(4150, 2160, 360, 240), 4);
 }
 
 // Shepard's kind of elephant: ten contour lines run unbroken from the belly to the ground; at

@@ -98,7 +98,7 @@ const std::vector<TextoPagina>& textosImposibles() {
           {"columnas redondas; abajo, en la base verde, dos huecos.", N},
           {"Es el tridente hecho arquitectura: los bordes de cada", N},
           {"columna son también los del aire que hay entre ellas.", N}}}},
-       {{"dibujo", 900, 3960}, {"con luces y sombras", 3500, 3960}}},
+       {{"dibujo", 1550, 4060}, {"con luces y sombras", 3760, 3760}}},
       {51,
        {{250,
          816,
