@@ -15,7 +15,7 @@ const std::vector<TextoPagina>& textosMuare() {
          816,
          {{"Muaré viene del francés _moiré_, una seda con aguas que parecen moverse. Dos tramas "
            "superpuestas",
-           P},
+           N},
           {"hacen nacer bandas anchas que no están en ninguna de ellas: lo ves en las camisas de "
            "rayas que",
            N},
