@@ -197,7 +197,7 @@ void alfabeto91(Diapositiva& d) {
 
 // Page 92: the sea, and SOS, NON and a lifebuoy over it, each drawn twice in place.
 void sos92(Diapositiva& d) {
-  QImage mar = lienzo(520, 260);
+  QImage mar = lienzo(590, 260);  // the shape of its box on the screen
   {
     QPainter q(&mar);
     QLinearGradient g(0, 0, 0, 260);
@@ -208,7 +208,7 @@ void sos92(Diapositiva& d) {
     q.fillRect(mar.rect(), g);
     q.setPen(QPen(QColor(230, 240, 255), 2));
     for (int i = 0; i < 14; ++i)
-      q.drawLine(20 + (i * 137) % 480, 140 + (i * 53) % 110, 50 + (i * 137) % 480,
+      q.drawLine(20 + (i * 157) % 550, 140 + (i * 53) % 110, 50 + (i * 157) % 550,
                  140 + (i * 53) % 110);
   }
   d.mapaDeBits(mar, C(300, 1600, 5100, 2400), 24);
@@ -398,7 +398,7 @@ void anillo99(Diapositiva& d) {
     q.drawPath(rotulo(i % 2 ? "S" : "O", letraDePintor(40), p, a));
   }
   q.end();
-  d.mapaDeBits(img, C(1800, 1450, 2200, 2480), 24);
+  d.mapaDeBits(img, encajar(C(1800, 1450, 2200, 2480), img.size()), 24);
 }
 
 // "ea" lettered so that it reads the same turned round: the a is the e turned about the middle

@@ -73,7 +73,8 @@ QImage drosteEscritorio() {
 }
 
 void pagina106(Diapositiva& d) {
-  d.mapaDeBits(drosteEscritorio(), C(1300, 1520, 3300, 2540), 24);
+  const QImage img = drosteEscritorio();
+  d.mapaDeBits(img, encajar(C(1300, 1520, 3300, 2540), img.size()), 24);
 }
 
 // The garden seen through a round window, with a round picture hanging in its middle.
