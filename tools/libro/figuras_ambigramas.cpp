@@ -299,8 +299,8 @@ void espejo95(Diapositiva& d) {
   }
 }
 
-// Columns of capitals, each its own mirror image, threaded on carousel poles: each letter has a
-// white halo so that the pole passes behind it.
+// Columns of capitals, each its own mirror image, threaded on carousel poles: each letter sits
+// on a white disc, its halo, so that the pole passes behind it.
 void totem96(Diapositiva& d) {
   QImage img = lienzo(520, 340);
   QPainter q(&img);
@@ -319,9 +319,9 @@ void totem96(Diapositiva& d) {
       QPainterPath p =
           rotulo(QString(t[i]), letraDePintor(40), QPointF(x, arriba + paso * (i + 0.5)));
       p = p.united(QTransform(-1, 0, 0, 1, 2 * x, 0).map(p));  // exactly its own mirror image
-      q.setPen(QPen(Qt::white, 8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      q.setPen(QPen(QColor(190, 150, 40), 2));
       q.setBrush(Qt::white);
-      q.drawPath(p);
+      q.drawEllipse(QPointF(x, arriba + paso * (i + 0.5)), paso * 0.49, paso * 0.49);
       q.setPen(Qt::NoPen);
       q.setBrush(c);
       q.drawPath(p);
@@ -337,7 +337,7 @@ void totem96(Diapositiva& d) {
   columna("MOMIA", 320, QColor(30, 130, 70));
   columna("MAMUT", 440, QColor(160, 80, 30));
   q.end();
-  d.mapaDeBits(img, encajar(C(600, 1560, 4400, 2500), img.size()), 24);
+  d.mapaDeBits(img, encajar(C(600, 1540, 4400, 2700), img.size()), 24);
 }
 
 // DIECIOCHO on a jetty and its reflection in the lake, rippled. The word is dark on the pale

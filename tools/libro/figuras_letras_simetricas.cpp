@@ -142,7 +142,7 @@ void leal102(Diapositiva& d) {
         q.drawPath(rotulo(k ? "e, a" : "l, l", letraDePintor(20, false), m + QPointF(0, 80)));
       }
     }
-    if (i == 3) pintaPalabra(q, palabraDeTrazo("le^el", grande, 0.45), grande, c, kTinta);
+    if (i == 3) pintaPalabra(q, palabraDeTrazo("le^el", grande, 0.32), grande, c, kTinta);
   }
   q.end();
   d.mapaDeBits(img, encajar(C(250, 2150, 5300, 1800), img.size()), 24);
