@@ -139,7 +139,7 @@ const TextoPagina& textoFondo090() {
                                    {"Scott Kim y John Langdon ya los dibujaban en los setenta.", P},
                                    {"Sus letras no salen de ninguna imprenta: se inventan", N},
                                    {"para cada palabra, buscando en cada trazo dos letras", N},
-                                   {"a la vez. ~Cada ambigrama es un pequeño rompecabezas.~", N}},
+                                   {"a la vez. Cada ambigrama es un pequeño rompecabezas.", N}},
                                   300}},
                                 {},
                                 Marca::Abajo,
