@@ -164,7 +164,7 @@ void alfabeto91(Diapositiva& d) {
        {"B  C  D  E  H  I  K  O  X"},
        Cambio::Agua,
        "en el agua"}};
-  const Color palido{90, 90, 175};
+  const Color palido{150, 150, 215};
   for (const Bloque& b : bloques) {
     const int fin = d.texto(P(b.x, b.y), b.titulo, titulo, colores::negro);
     d.subrayado(static_cast<int16_t>(b.x), static_cast<int16_t>(fin),
@@ -177,7 +177,7 @@ void alfabeto91(Diapositiva& d) {
       if (std::string(f) == "a-e   h-y   m-w")
         d.texto(P(x + 160, y), "con ayuda del dibujante", letras::etiqueta, colores::negro);
       // The twins, each under its letter.
-      d.pluma(plumaNula);
+      d.pluma({PS_SOLID, 1, palido});  // a thin edge keeps the hairlines at page size
       d.pincel({BS_SOLID, palido});
       const std::string s = f;
       for (size_t i = 0; i < s.size(); ++i) {
