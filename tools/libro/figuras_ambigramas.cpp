@@ -195,12 +195,47 @@ void alfabeto91(Diapositiva& d) {
   }
 }
 
-// Page 92: the sea, and SOS, NON and a lifebuoy over it, each drawn twice in place.
+// A letter tile, the letter centred on it, so that the tile turned half round shows it again.
+QImage ficha(QChar letra) {
+  QImage img = lienzo(120, 120);
+  QPainter q(&img);
+  q.setRenderHint(QPainter::Antialiasing);
+  q.setPen(QPen(QColor(150, 120, 70), 4));
+  q.setBrush(QColor(245, 230, 190));
+  q.drawRoundedRect(QRectF(6, 6, 108, 108), 14, 14);
+  q.setPen(Qt::NoPen);
+  q.setBrush(QColor(60, 40, 20));
+  q.drawPath(rotulo(QString(letra), letraDePintor(76), QPointF(60, 60)));
+  return img;
+}
+
+// A die showing `puntos`: every face of a die reads the same turned half round.
+QImage dado(int puntos) {
+  QImage img = lienzo(120, 120);
+  QPainter q(&img);
+  q.setRenderHint(QPainter::Antialiasing);
+  q.setPen(QPen(QColor(120, 120, 120), 4));
+  q.setBrush(Qt::white);
+  q.drawRoundedRect(QRectF(6, 6, 108, 108), 20, 20);
+  q.setPen(Qt::NoPen);
+  q.setBrush(QColor(30, 30, 30));
+  const bool centro = puntos % 2 == 1, esquinas = puntos >= 2, otras = puntos >= 4,
+             lados = puntos == 6;
+  auto punto = [&](double x, double y) { q.drawEllipse(QPointF(x, y), 10, 10); };
+  if (centro) punto(60, 60);
+  if (esquinas) punto(32, 88), punto(88, 32);
+  if (otras) punto(32, 32), punto(88, 88);
+  if (lados) punto(32, 60), punto(88, 60);
+  return img;
+}
+
+// Page 92: the sea, and SOS, NON and a lifebuoy over it, each drawn twice in place; under it,
+// letter tiles and dice that a half turn leaves as they were.
 void sos92(Diapositiva& d) {
-  QImage mar = lienzo(590, 260);  // the shape of its box on the screen
+  QImage mar = lienzo(590, 228);  // the shape of its box on the screen
   {
     QPainter q(&mar);
-    QLinearGradient g(0, 0, 0, 260);
+    QLinearGradient g(0, 0, 0, 228);
     g.setColorAt(0, QColor(170, 210, 240));
     g.setColorAt(0.45, QColor(200, 225, 245));
     g.setColorAt(0.46, QColor(40, 110, 170));
@@ -208,10 +243,21 @@ void sos92(Diapositiva& d) {
     q.fillRect(mar.rect(), g);
     q.setPen(QPen(QColor(230, 240, 255), 2));
     for (int i = 0; i < 14; ++i)
-      q.drawLine(20 + (i * 157) % 550, 140 + (i * 53) % 110, 50 + (i * 157) % 550,
-                 140 + (i * 53) % 110);
+      q.drawLine(20 + (i * 157) % 550, 120 + (i * 53) % 100, 50 + (i * 157) % 550,
+                 120 + (i * 53) % 100);
   }
-  d.mapaDeBits(mar, C(300, 1600, 5100, 2400), 24);
+  d.mapaDeBits(mar, C(300, 1600, 5100, 2100), 24);
+  const int lado = 360, ancho = static_cast<int>(std::lround(lado * kUnidadX / kUnidadY));
+  int x = 1450;
+  for (QChar c : {u'H', u'I', u'X', u'Z'}) {
+    d.mapaDeBits(ficha(c), C(x, 3800, ancho, lado), 24);
+    x += ancho + 90;
+  }
+  x += 200;
+  for (int n : {5, 2}) {
+    d.mapaDeBits(dado(n), C(x, 3800, ancho, lado), 24);
+    x += ancho + 90;
+  }
   auto palabra = [&](const char* t, Caja c) {
     QImage img = lienzoTransparente(300, 120);
     QPainter q(&img);
