@@ -1,18 +1,27 @@
 #include "controles.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "entorno.h"
-#include "pintar.h"
+#include "lienzo.h"
 #include "twips.h"
+#include "ventana.h"
 
 namespace quim {
 
 namespace {
 void ponerCursor(QWidget* w, const Control& c, Entorno& entorno) {
   if (c.MousePointer == 99) w->setCursor(entorno.cursormano());
+}
+
+// A click that the platform still delivers to a window already unloaded (it was on its way when
+// the window went) belongs to no window of the book and runs nothing.
+bool enVentanaAbierta(const QWidget* w) {
+  const auto* v = dynamic_cast<const ventana*>(w->window());
+  return v && !v->descargada();
 }
 }  // namespace
 
@@ -54,7 +63,7 @@ void Label::mouseReleaseEvent(QMouseEvent* e) {
   const bool click = pulsado_ && e->button() == Qt::LeftButton && rect().contains(e->pos());
   pulsado_ = false;
   e->accept();
-  if (click && click_) entorno_.despachar(click_);
+  if (click && click_ && enVentanaAbierta(this)) entorno_.despachar(click_);
 }
 
 CommandButton::CommandButton(const Control& c, Entorno& entorno, QWidget* padre)
@@ -68,7 +77,9 @@ CommandButton::CommandButton(const Control& c, Entorno& entorno, QWidget* padre)
   setGeometry(rectPixeles(c.Left, c.Top, c.Width, c.Height));
   if (c.Click) {
     auto click = c.Click;
-    connect(this, &QPushButton::clicked, this, [&entorno, click] { entorno.despachar(click); });
+    connect(this, &QPushButton::clicked, this, [this, &entorno, click] {
+      if (enVentanaAbierta(this)) entorno.despachar(click);
+    });
   }
 }
 
@@ -92,6 +103,16 @@ void CommandButton::paintEvent(QPaintEvent* e) {
   }
 }
 
+void CommandButton::keyPressEvent(QKeyEvent* e) {
+  const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+  if (enter && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    e->accept();
+    if (!e->isAutoRepeat()) click();  // one press of the key, one click, however long it is held
+    return;
+  }
+  QPushButton::keyPressEvent(e);
+}
+
 PictureBox::PictureBox(const Control& c, std::shared_ptr<const Metarchivo> lamina, QWidget* padre)
     : QWidget(padre), lamina_(std::move(lamina)), left_(float(c.Left)), back_(c.BackColor) {
   setObjectName(c.nombre);
@@ -107,12 +128,8 @@ void PictureBox::setLeft(float twips) {
 }
 
 const QImage& PictureBox::imagen() {
-  if (cache_.size() != size()) {
-    const QColor fondo = back_.resolver(palette());
-    cache_ = QImage(size(), QImage::Format_RGB32);
-    cache_.fill(fondo);
-    if (lamina_) pintarLamina(*lamina_, cache_, cache_.rect(), cache_.rect(), fondo);
-  }
+  if (!lienzoVigente(cache_, size(), devicePixelRatioF()))
+    cache_ = lienzo(lamina_.get(), size(), devicePixelRatioF(), back_.resolver(palette()));
   return cache_;
 }
 
@@ -121,9 +138,11 @@ void PictureBox::soltar() {
   cache_ = QImage();
 }
 
-void PictureBox::paintEvent(QPaintEvent* e) {
+void PictureBox::paintEvent(QPaintEvent*) {
+  // Clipped to the area being painted, the whole image lies on the box's device pixels, so a
+  // paint of part of the box shows there exactly what a paint of the whole shows.
   QPainter p(this);
-  p.drawImage(e->rect(), imagen(), e->rect());
+  p.drawImage(QPointF(0, 0), imagen());
 }
 
 void PictureBox::changeEvent(QEvent* e) {

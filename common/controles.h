@@ -34,7 +34,8 @@ class Label : public QWidget {
   bool pulsado_ = false;
 };
 
-// The platform's push button; flat buttons draw a plain frame instead of a bevel.
+// The platform's push button; flat buttons draw a plain frame instead of a bevel. With the focus
+// it is pressed by Space and by Enter (the main key or the keypad's), as a desktop user expects.
 class CommandButton : public QPushButton {
  public:
   CommandButton(const Control& c, Entorno& entorno, QWidget* padre);
@@ -42,6 +43,7 @@ class CommandButton : public QPushButton {
 
  protected:
   void paintEvent(QPaintEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   bool plano_;
@@ -54,7 +56,7 @@ class PictureBox : public QWidget {
   PictureBox(const Control& c, std::shared_ptr<const Metarchivo> lamina, QWidget* padre);
   float Left() const { return left_; }
   void setLeft(float twips);
-  const QImage& imagen();  // the whole box as painted
+  const QImage& imagen();  // the whole box as painted, in device pixels
   void soltar();           // frees the picture and its image
 
  protected:

@@ -57,6 +57,9 @@ struct Disposicion {
   double ClientLeft = 0, ClientTop = 0, ClientWidth = 0, ClientHeight = 0;  // design placement
   int StartUpPosition = 3;  // 0: at ClientLeft, ClientTop; 3: where the platform chooses
   int WindowState = 2;
+  // A backdrop: it stays behind the book's other windows and never keeps the activation while
+  // one of them is open.
+  bool detras = false;
   bool Icon = true;
   std::optional<LetraGuardada> Font;  // none: the platform's default
   QString Picture;                    // window background lamina, if any

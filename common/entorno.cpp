@@ -2,11 +2,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPixmap>
 #include <cstdio>
 
 #include "imagenico.h"
+#include "reparto.h"
 #include "ventana.h"
 
 namespace quim {
@@ -45,6 +47,10 @@ void Entorno::anotar(const QString& operacion, const QString& nombre) {
 
 void Entorno::Show(const QString& nombre) {
   if (terminado_) return;
+  if (!reparto_ && QCoreApplication::instance()) {
+    reparto_ = new Reparto(*this, QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(reparto_);
+  }
   ObjetoVentana& o = objeto(nombre);
   if (!o.abierta) {
     auto v = std::make_unique<ventana>(o.fabrica(o), *this);
@@ -131,7 +137,15 @@ ventana* Entorno::abierta(const QString& nombre) const {
 }
 
 QString Entorno::rutaRecurso(const QString& archivo) const {
-  return QDir(directorioRecursos).filePath(archivo);
+  if (!directorioRecursos.isEmpty()) return QDir(directorioRecursos).filePath(archivo);
+  for (const QString& lugar : lugaresRecursos)
+    if (QFileInfo(lugar).isDir()) return QDir(lugar).filePath(archivo);
+  QStringList lugares;
+  for (const QString& lugar : lugaresRecursos) lugares << QDir::toNativeSeparators(lugar);
+  throw ErrorVentana{kErrorCarpetaFalta,
+                     QStringLiteral("No se encuentra la carpeta de las imágenes del libro. "
+                                    "Se ha buscado en:\n%1")
+                         .arg(lugares.join(QLatin1Char('\n')))};
 }
 
 const QIcon& Entorno::iconoventana() {

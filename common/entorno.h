@@ -5,6 +5,7 @@
 
 #include <QCursor>
 #include <QIcon>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <any>
@@ -43,6 +44,7 @@ enum : int {
   kErrorArchivoInvalido = 102,
   kErrorVentanaDesconocida = 103,
   kErrorPropiedad = 104,
+  kErrorCarpetaFalta = 105,
 };
 
 // One window operation as it was carried out, with the windows open afterwards (back to front).
@@ -81,12 +83,16 @@ class Entorno {
   const std::vector<Paso>& bitacora() const { return bitacora_; }
   void limpiarBitacora() { bitacora_.clear(); }
 
-  // Settings of the run: where the assets are; how the error report and the end are delivered
-  // (by default a message box and the end of the event loop).
+  // Settings of the run: where the assets are (the folder given, or else the first of the places
+  // that exists); how the error report and the end are delivered (by default a message box and
+  // the end of the event loop).
   QString directorioRecursos;
+  QStringList lugaresRecursos;
   std::function<void(int, const QString&)> alInformar;
   std::function<void(int)> alTerminar;
 
+  // A file of the assets; with no assets folder anywhere, a failing operation that names every
+  // place looked in.
   QString rutaRecurso(const QString& archivo) const;
   const QIcon& iconoventana();
   const QCursor& cursormano();
@@ -110,6 +116,7 @@ class Entorno {
   int profundidad_ = 0;
   std::optional<QIcon> icono_;
   std::optional<QCursor> cursor_;
+  QPointer<QObject> reparto_;  // hands late clicks to the window in front
 };
 
 // The operations as handlers write them.

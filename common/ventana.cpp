@@ -3,12 +3,14 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include "cargador.h"
 #include "controles.h"
 #include "entorno.h"
-#include "pintar.h"
+#include "lienzo.h"
 #include "twips.h"
 
 namespace quim {
@@ -27,11 +29,20 @@ std::shared_ptr<const Metarchivo> cargarDeRecursos(Entorno& entorno, const QStri
   return l.metarchivo;
 }
 
+namespace {
+// A fixed single border with a close box and the window menu, without minimise and maximise
+// boxes. A backdrop also asks the window manager to keep it beneath the other windows, so that
+// a click on it, in the moment between one page and the next, cannot lift it over the new page.
+Qt::WindowFlags marco(const Disposicion& d) {
+  Qt::WindowFlags f = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                      Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (d.detras) f |= Qt::WindowStaysOnBottomHint;
+  return f;
+}
+}  // namespace
+
 ventana::ventana(const Disposicion& d, Entorno& entorno)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      d_(d),
-      entorno_(entorno) {
+    : QWidget(nullptr, marco(d)), d_(d), entorno_(entorno) {
   // Every picture is read before any widget exists, so a failing one leaves nothing behind.
   if (!d_.Picture.isEmpty()) fondo_ = cargarDeRecursos(entorno, d_.Picture);
   std::map<QString, std::shared_ptr<const Metarchivo>> laminas;
@@ -45,6 +56,7 @@ ventana::ventana(const Disposicion& d, Entorno& entorno)
   if (d_.Font) setFont(d_.Font->qfont());
   setAttribute(Qt::WA_OpaquePaintEvent);
   const QRect cliente = rectPixeles(d_.ClientLeft, d_.ClientTop, d_.ClientWidth, d_.ClientHeight);
+  ajustarBorde(false);
   if (d_.StartUpPosition == 0)
     setGeometry(cliente);
   else
@@ -114,10 +126,33 @@ void ventana::setEnabled(const QString& nombre, bool activo) {
   t->setEnabled(activo);
 }
 
+QSize ventana::tamanoDiseno() const {
+  return rectPixeles(0, 0, d_.ClientWidth, d_.ClientHeight).size();
+}
+
+// The reader never resizes a window. Maximised it takes what the platform gives it; in any other
+// state it keeps its design client size. It never gets smaller than that, so whatever a window
+// manager allows, no control is cut off.
+void ventana::ajustarBorde(bool maximizada) {
+  const QSize diseno = tamanoDiseno();
+  setMinimumSize(diseno);
+  setMaximumSize(maximizada ? QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX) : diseno);
+}
+
 void ventana::alFrente() {
   // The headless platform has no stacking of windows to change.
   if (QGuiApplication::platformName() != QLatin1String("offscreen")) raise();
   activateWindow();
+}
+
+// A backdrop that the window manager has activated (the reader clicked it, or it took the focus
+// when a page went) gives the activation back to the window in front of it, so the page that
+// Show brought up stays in front and active however fast the clicks come.
+void ventana::cederFrente() {
+  if (!d_.detras || descargada_) return;
+  const QStringList abiertas = entorno_.abiertas();
+  if (abiertas.isEmpty() || abiertas.last() == d_.nombre) return;
+  if (ventana* delante = entorno_.abierta(abiertas.last())) delante->alFrente();
 }
 
 void ventana::mostrar() {
@@ -125,7 +160,9 @@ void ventana::mostrar() {
     alFrente();
     return;
   }
-  setWindowState(d_.WindowState == 2 ? Qt::WindowMaximized : Qt::WindowNoState);
+  const bool maximizada = d_.WindowState == 2;
+  ajustarBorde(maximizada);
+  setWindowState(maximizada ? Qt::WindowMaximized : Qt::WindowNoState);
   show();
   alFrente();
   if (!d_.ordenTab.empty())
@@ -143,26 +180,55 @@ void ventana::descargar() {
 }
 
 const QImage& ventana::imagenFondo() {
-  if (cacheFondo_.size() != size()) {
-    const QColor fondo = palette().color(QPalette::Active, QPalette::Base);
-    cacheFondo_ = QImage(size(), QImage::Format_RGB32);
-    cacheFondo_.fill(fondo);
-    if (fondo_) pintarLamina(*fondo_, cacheFondo_, cacheFondo_.rect(), cacheFondo_.rect(), fondo);
-  }
+  if (!lienzoVigente(cacheFondo_, size(), devicePixelRatioF()))
+    cacheFondo_ = lienzo(fondo_.get(), size(), devicePixelRatioF(),
+                         palette().color(QPalette::Active, QPalette::Base));
   return cacheFondo_;
 }
 
 void ventana::paintEvent(QPaintEvent* e) {
   QPainter p(this);
+  // The painter is clipped to the area being painted; the image lies on the device pixels.
   if (fondo_)
-    p.drawImage(e->rect(), imagenFondo(), e->rect());
+    p.drawImage(QPointF(0, 0), imagenFondo());
   else
     p.fillRect(e->rect(), palette().color(QPalette::Active, QPalette::Base));
 }
 
 void ventana::changeEvent(QEvent* e) {
-  if (e->type() == QEvent::PaletteChange) cacheFondo_ = QImage();  // drawn on the new Base
+  switch (e->type()) {
+    case QEvent::PaletteChange:
+      cacheFondo_ = QImage();  // drawn on the new Base
+      break;
+    case QEvent::WindowStateChange:
+      // Minimised, the hints stay as they were, so the window comes back maximised.
+      if (!(windowState() & Qt::WindowMinimized))
+        ajustarBorde(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+      break;
+    case QEvent::ActivationChange:
+      if (isActiveWindow()) cederFrente();
+      break;
+    default:
+      break;
+  }
   QWidget::changeEvent(e);
+}
+
+void ventana::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  // A window manager that resizes a window that is not maximised in spite of its hints sees it
+  // come back to its design client size.
+  if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return;
+  if (size() != tamanoDiseno())
+    QTimer::singleShot(0, this, [this] {
+      if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+        resize(tamanoDiseno());
+    });
+}
+
+void ventana::mouseReleaseEvent(QMouseEvent* e) {
+  QWidget::mouseReleaseEvent(e);
+  cederFrente();  // a click that reached the backdrop does nothing in the book
 }
 
 void ventana::closeEvent(QCloseEvent* e) {

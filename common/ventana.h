@@ -32,16 +32,24 @@ class ventana : public QWidget {
 
   void mostrar();    // maximised, in front, active, the focus on the first tab stop
   void descargar();  // off the screen; its timers stopped and its pictures freed
+  bool descargada() const { return descargada_; }
+  void alFrente();  // in front of the book's other windows, as the active window
 
-  const QImage& imagenFondo();  // the window background lamina at the client size
+  QSize tamanoDiseno() const;  // the design client size in pixels
+
+  // The window background lamina over the client area, in device pixels.
+  const QImage& imagenFondo();
 
  protected:
   void paintEvent(QPaintEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void changeEvent(QEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
-  void alFrente();
+  void ajustarBorde(bool maximizada);
+  void cederFrente();
   PictureBox* caja(const QString& nombre) const;
 
   Disposicion d_;

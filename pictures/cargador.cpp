@@ -1,6 +1,7 @@
 #include "cargador.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <span>
 #include <vector>
 
@@ -39,7 +40,15 @@ std::optional<ErrorLamina> verificarCabeceras(const std::string& a, std::span<co
   }
   const CabeceraColocable p = leerCabeceraColocable(b);
   if (p.Key != kClaveColocable) {
-    return error(a, 0, colocable, "Key vale " + hex(p.Key) + " y no 0x9AC6CDD7");
+    // The book's pictures are all placeable; a plain metafile begins with its standard header.
+    const CabeceraMetarchivo sola = leerCabeceraMetarchivo(b, 0);
+    const bool sinColocable = (sola.Type == 1 || sola.Type == 2) && sola.HeaderSize == 9;
+    return error(a, 0, colocable,
+                 std::string("no es un metarchivo colocable: ") +
+                     (sinColocable ? "empieza por la cabecera de un metarchivo, sin la cabecera "
+                                     "colocable delante (Key vale "
+                                   : "Key vale ") +
+                     hex(p.Key) + (sinColocable ? " y no 0x9AC6CDD7)" : " y no 0x9AC6CDD7"));
   }
   if (p.Checksum != p.checksumCalculado) {
     return error(a, 20, colocable,
@@ -195,6 +204,13 @@ std::optional<ErrorLamina> verificarObjetos(const Metarchivo& m) {
   return std::nullopt;
 }
 
+ErrorLamina demasiadoGrande(const std::string& archivo, uint64_t tamano) {
+  return ErrorLamina{archivo, 0, "",
+                     "mide " + std::to_string(tamano) +
+                         " bytes, más de lo que mide una lámina del libro (como mucho " +
+                         std::to_string(kTamanoMaximoLamina) + " bytes)"};
+}
+
 }  // namespace
 
 std::optional<ErrorLamina> verificarLamina(const Metarchivo& m) {
@@ -204,6 +220,8 @@ std::optional<ErrorLamina> verificarLamina(const Metarchivo& m) {
 }
 
 Lectura cargarLamina(std::string archivo, std::vector<uint8_t> bytes) {
+  if (bytes.size() > kTamanoMaximoLamina)
+    return Lectura{nullptr, demasiadoGrande(archivo, bytes.size())};
   if (auto e = verificarCabeceras(archivo, bytes)) return Lectura{nullptr, e};
   Lectura l = leerMetarchivo(std::move(archivo), std::move(bytes));
   if (!l) return l;
@@ -212,8 +230,11 @@ Lectura cargarLamina(std::string archivo, std::vector<uint8_t> bytes) {
 }
 
 Lectura cargarLamina(const std::string& ruta) {
+  std::error_code ec;
+  const uint64_t tamano = std::filesystem::file_size(ruta, ec);
+  if (!ec && tamano > kTamanoMaximoLamina) return Lectura{nullptr, demasiadoGrande(ruta, tamano)};
   std::vector<uint8_t> bytes;
-  if (auto e = leerBytes(ruta, bytes)) return Lectura{nullptr, e};
+  if (auto e = leerBytes(ruta, bytes, kTamanoMaximoLamina)) return Lectura{nullptr, e};
   return cargarLamina(ruta, std::move(bytes));
 }
 

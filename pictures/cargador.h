@@ -10,6 +10,11 @@
 
 namespace quim {
 
+// The largest file taken as one of the book's pictures: sixteen times the largest that the book
+// ships (under 2 MB). A bigger one can only be broken or hostile, and refusing it before it is
+// read keeps it from holding the reader's memory and time.
+constexpr uint64_t kTamanoMaximoLamina = uint64_t{32} << 20;
+
 // Checks a read metafile against the book's invariants; nullopt when it keeps them all.
 std::optional<ErrorLamina> verificarLamina(const Metarchivo& m);
 

@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
@@ -72,49 +73,18 @@ QString nombreDe(const Fuente& f) {
   return s;
 }
 
-bool tieneAlfa(const QString& familia) {
-  QFont q(familia);
-  q.setStyleStrategy(QFont::NoFontMerging);
-  const QRawFont r = QRawFont::fromFont(q);
-  return r.familyName() == familia && r.supportsCharacter(QChar(0x03B1));
-}
-
-// The first of the families that this system has, or the first of all if it has none: Qt then
-// still finds some face, so text is never lost.
-QString primeraQueHaya(std::initializer_list<const char*> familias) {
-  for (const char* f : familias) {
-    if (QFontDatabase::hasFamily(QString::fromLatin1(f))) return QString::fromLatin1(f);
-  }
-  return QString::fromLatin1(*familias.begin());
-}
-
-QString elegirCara(const QString& nombre, uint8_t familia) {
-  const bool esSimbolo = nombre.compare(u"Symbol", Qt::CaseInsensitive) == 0;
-  // The system's own face of that name; a Symbol face must also hold the Greek of its encoding,
-  // which a face in the Symbol font's private encoding would not.
-  if (!nombre.isEmpty() && QFontDatabase::hasFamily(nombre) && (!esSimbolo || tieneAlfa(nombre))) {
-    return nombre;
-  }
-  if (esSimbolo) {
-    for (const char* c : {"Liberation Serif", "DejaVu Serif", "DejaVu Sans"}) {
-      if (tieneAlfa(QString::fromLatin1(c))) return QString::fromLatin1(c);
-    }
-    return QString::fromLatin1("DejaVu Sans");
-  }
-  if (nombre.compare(u"Arial", Qt::CaseInsensitive) == 0 || familia == FF_SWISS) {
-    return primeraQueHaya({"Liberation Sans", "DejaVu Sans"});
-  }
-  if (familia == FF_MODERN) return primeraQueHaya({"Liberation Mono", "DejaVu Sans Mono"});
-  // "Times New Roman", FF_ROMAN, and every name that says nothing of its kind.
-  return primeraQueHaya({"Liberation Serif", "DejaVu Serif"});
-}
-
 // Realised fonts hold font engines, which must go before the application's font database does.
+// Each cache is emptied when it grows past its bound: a picture of thousands of distinct fonts
+// cannot fill memory, and what a cache holds depends only on its key, so emptying it changes no
+// drawing.
 struct Caches {
+  QSet<QString> familias;  // the system's families, in lower case, without their foundries
   QHash<QString, QString> caras;
+  QHash<QString, double> celdas;  // em per unit of cell height, by face
   QHash<QString, QFont> fuentes;
   QHash<QString, QRawFont> crudas;
 };
+constexpr qsizetype kMaximoEnCache = 512;
 
 Caches*& cachesActuales() {
   static Caches* c = nullptr;
@@ -130,9 +100,67 @@ Caches& caches() {
   Caches*& c = cachesActuales();
   if (!c) {
     c = new Caches;
+    for (const QString& f : QFontDatabase::families()) {
+      // "Nimbus Sans [urw]": the family without its foundry.
+      const qsizetype corchete = f.indexOf(u" [");
+      c->familias.insert((corchete < 0 ? f : f.left(corchete)).toLower());
+    }
     if (QCoreApplication::instance()) qAddPostRoutine(borrarCaches);
   }
   return *c;
+}
+
+template <class V>
+void guardarAcotado(QHash<QString, V>& cache, const QString& clave, const V& valor) {
+  if (cache.size() >= kMaximoEnCache) cache.clear();
+  cache.insert(clave, valor);
+}
+
+// Whether the system has a family of this name. The list is read once: asking the font
+// database about every name a picture holds would cost a configuration lookup per name.
+bool hayFamilia(const QString& nombre) {
+  return caches().familias.contains(nombre.toLower());
+}
+
+bool tieneAlfa(const QString& familia) {
+  QFont q(familia);
+  q.setStyleStrategy(QFont::NoFontMerging);
+  const QRawFont r = QRawFont::fromFont(q);
+  return r.familyName() == familia && r.supportsCharacter(QChar(0x03B1));
+}
+
+// The first of the families that this system has, or the first of all if it has none: Qt then
+// still finds some face, so text is never lost.
+QString primeraQueHaya(std::initializer_list<const char*> familias) {
+  for (const char* f : familias) {
+    if (hayFamilia(QString::fromLatin1(f))) return QString::fromLatin1(f);
+  }
+  return QString::fromLatin1(*familias.begin());
+}
+
+QString elegirCara(const QString& nombre, uint8_t familia) {
+  const bool esSimbolo = nombre.compare(u"Symbol", Qt::CaseInsensitive) == 0;
+  // "System" and the empty name draw in the face that the platform draws text in by default.
+  if (nombre.isEmpty() || nombre.compare(u"System", Qt::CaseInsensitive) == 0) {
+    const QString comun = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    if (!comun.isEmpty() && hayFamilia(comun)) return comun;
+    return primeraQueHaya({"DejaVu Sans", "Liberation Sans"});
+  }
+  // The system's own face of that name; a Symbol face must also hold the Greek of its encoding,
+  // which a face in the Symbol font's private encoding would not.
+  if (hayFamilia(nombre) && (!esSimbolo || tieneAlfa(nombre))) return nombre;
+  if (esSimbolo) {
+    for (const char* c : {"Liberation Serif", "DejaVu Serif", "DejaVu Sans"}) {
+      if (tieneAlfa(QString::fromLatin1(c))) return QString::fromLatin1(c);
+    }
+    return QString::fromLatin1("DejaVu Sans");
+  }
+  if (nombre.compare(u"Arial", Qt::CaseInsensitive) == 0 || familia == FF_SWISS) {
+    return primeraQueHaya({"Liberation Sans", "DejaVu Sans"});
+  }
+  if (familia == FF_MODERN) return primeraQueHaya({"Liberation Mono", "DejaVu Sans Mono"});
+  // "Times New Roman", FF_ROMAN, and every name that says nothing of its kind.
+  return primeraQueHaya({"Liberation Serif", "DejaVu Serif"});
 }
 
 // Em height in units of the request: a negative Height is the em itself, a positive one the cell
@@ -140,12 +168,19 @@ Caches& caches() {
 double emDe(const Fuente& f) {
   if (f.Height < 0) return -double(f.Height);
   if (f.Height == 0) return 128.0;  // the book's body text size
-  QFont muestra(caraDelSistema(f));
-  muestra.setStyleStrategy(QFont::NoFontMerging);
-  QRawFont r = QRawFont::fromFont(muestra);
-  r.setPixelSize(1000);
-  const double celda = r.ascent() + r.descent();
-  return f.Height * (celda > 0 ? 1000.0 / celda : 1.0);
+  const QString cara = caraDelSistema(f);
+  QHash<QString, double>& celdas = caches().celdas;
+  auto it = celdas.constFind(cara);
+  if (it == celdas.cend()) {
+    QFont muestra(cara);
+    muestra.setStyleStrategy(QFont::NoFontMerging);
+    QRawFont r = QRawFont::fromFont(muestra);
+    r.setPixelSize(1000);
+    const double celda = r.ascent() + r.descent();
+    guardarAcotado(celdas, cara, celda > 0 ? 1000.0 / celda : 1.0);
+    it = celdas.constFind(cara);
+  }
+  return f.Height * *it;
 }
 
 QFont construir(const Fuente& f, int px) {
@@ -168,10 +203,6 @@ QChar caracter(const Fuente& f, uint8_t b) {
   if (f.CharSet == SYMBOL_CHARSET) return simbolo(b);
   if (b >= 0x80 && b < 0xA0) return QChar(kCp1252Alto[b - 0x80]);
   return QChar(b);
-}
-
-bool Fuente::invisible() const {
-  return Facename.empty() || Facename == "System";
 }
 
 Fuente leerFuente(const Registro& r) {
@@ -205,7 +236,7 @@ QString caraDelSistema(const Fuente& f) {
   QHash<QString, QString>& caras = caches().caras;
   if (auto it = caras.constFind(clave); it != caras.cend()) return *it;
   const QString cara = elegirCara(nombre, familia);
-  caras.insert(clave, cara);
+  guardarAcotado(caras, clave, cara);
   return cara;
 }
 
@@ -225,7 +256,7 @@ QFont fuenteQt(const Fuente& f, double factorY, double factorX) {
     const double media = QFontMetricsF(q).averageCharWidth();
     if (media > 0) q.setStretch(std::clamp(int(std::lround(100 * f.Width * fx / media)), 1, 4000));
   }
-  fuentes.insert(clave, q);
+  guardarAcotado(fuentes, clave, q);
   return q;
 }
 
@@ -234,7 +265,7 @@ QRawFont fuenteCruda(const QFont& q) {
   QHash<QString, QRawFont>& crudas = caches().crudas;
   if (auto it = crudas.constFind(clave); it != crudas.cend()) return *it;
   QRawFont r = QRawFont::fromFont(q);
-  crudas.insert(clave, r);
+  guardarAcotado(crudas, clave, r);
   return r;
 }
 
@@ -255,7 +286,8 @@ double avanceLogico(const Fuente& f, uint8_t byte) {
   if (it == crudas.cend()) {
     QRawFont r = QRawFont::fromFont(q);
     if (r.isValid()) r.setPixelSize(em);
-    it = crudas.insert(clave, r);
+    guardarAcotado(crudas, clave, r);
+    it = crudas.constFind(clave);
   }
   const QRawFont& r = *it;
   if (!r.isValid()) return 0;

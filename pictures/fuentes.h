@@ -30,16 +30,14 @@ struct Fuente {
   uint8_t Quality = 0;
   uint8_t PitchAndFamily = 0;
   std::string Facename;  // bytes up to the first zero, code page 1252
-
-  // "System" and the empty name take their slots but draw nothing.
-  bool invisible() const;
 };
 
 // Reads the record's LogFont; a face field of any length, a short record reads as zeros.
 Fuente leerFuente(const Registro& r);
 
 // The face of this system that draws a picture's face name: the named face where the system has
-// it, else one of its kind. Always a face that exists here.
+// it, else one of its kind; for "System" and the empty name, the platform's default face. Always
+// a face that exists here.
 QString caraDelSistema(const Fuente& f);
 
 // The font realised for drawing under the mapping's factors (device pixels per logical unit):

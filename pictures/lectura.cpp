@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 #include "registros.h"
 
@@ -74,6 +75,45 @@ uint32_t Registro::u32(size_t palabra) const {
   return u16(palabra) | (static_cast<uint32_t>(u16(palabra + 1)) << 16);
 }
 
+Registro Registros::iterator::operator*() const {
+  const std::vector<uint8_t>& b = *bytes_;
+  Registro r;
+  r.offset = offset_;
+  r.tamano = leer32(b, offset_);
+  r.funcion = leer16(b, offset_ + 4);
+  r.params = std::span<const uint8_t>(b.data() + offset_ + 6, size_t{r.tamano} * 2 - 6);
+  return r;
+}
+
+Registros::iterator& Registros::iterator::operator++() {
+  offset_ += leer32(*bytes_, offset_) * 2;
+  return *this;
+}
+
+Registro Registros::operator[](size_t i) const {
+  iterator it(bytes_, cada32_[i / 32]);
+  for (size_t k = i % 32; k > 0; --k) ++it;
+  return *it;
+}
+
+Registro Registros::at(size_t i) const {
+  if (i >= n_) throw std::out_of_range("Registros::at");
+  return (*this)[i];
+}
+
+void Registros::empezar(const std::vector<uint8_t>* bytes, uint32_t inicio) {
+  bytes_ = bytes;
+  cada32_.clear();
+  n_ = 0;
+  fin_ = inicio;
+}
+
+void Registros::anadir(uint32_t offset, uint32_t tamano) {
+  if (n_ % 32 == 0) cada32_.push_back(offset);
+  ++n_;
+  fin_ = offset + tamano * 2;
+}
+
 Lectura leerMetarchivo(std::string archivo, std::vector<uint8_t> bytes) {
   if (bytes.size() > kTamanoMaximo) {
     return fallo(archivo, 0, "", "el archivo es demasiado grande para ser un metarchivo");
@@ -111,27 +151,25 @@ Lectura leerMetarchivo(std::string archivo, std::vector<uint8_t> bytes) {
   }
 
   uint64_t pos = inicio;
-  m->registros.reserve((b.size() - inicio) / 16);
+  m->registros.empezar(&m->bytes, static_cast<uint32_t>(inicio));
   while (pos + 6 <= b.size()) {
-    Registro r;
-    r.offset = static_cast<uint32_t>(pos);
-    r.tamano = leer32(b, pos);
-    r.funcion = leer16(b, pos + 4);
-    if (r.tamano < 3) {
-      return fallo(nombre, r.offset, nombreFuncion(r.funcion),
-                   "RecordSize " + std::to_string(r.tamano) + " menor que 3 palabras");
+    const auto offset = static_cast<uint32_t>(pos);
+    const uint32_t tamano = leer32(b, pos);
+    const uint16_t funcion = leer16(b, pos + 4);
+    if (tamano < 3) {
+      return fallo(nombre, offset, nombreFuncion(funcion),
+                   "RecordSize " + std::to_string(tamano) + " menor que 3 palabras");
     }
-    const uint64_t fin = pos + uint64_t{r.tamano} * 2;
+    const uint64_t fin = pos + uint64_t{tamano} * 2;
     if (fin > b.size()) {
       return fallo(
-          nombre, r.offset, nombreFuncion(r.funcion),
-          "el registro de " + std::to_string(r.tamano) + " palabras pasa del final del archivo");
+          nombre, offset, nombreFuncion(funcion),
+          "el registro de " + std::to_string(tamano) + " palabras pasa del final del archivo");
     }
-    r.params = std::span<const uint8_t>(b.data() + pos + 6, static_cast<size_t>(fin - pos - 6));
-    if (r.tamano > m->registroMasLargo) m->registroMasLargo = r.tamano;
-    m->registros.push_back(r);
+    if (tamano > m->registroMasLargo) m->registroMasLargo = tamano;
+    m->registros.anadir(offset, tamano);
     pos = fin;
-    if (r.funcion == static_cast<uint16_t>(Funcion::META_EOF)) {
+    if (funcion == static_cast<uint16_t>(Funcion::META_EOF)) {
       m->terminaEnEOF = true;
       m->finEOF = static_cast<uint32_t>(pos);
       break;
@@ -140,7 +178,8 @@ Lectura leerMetarchivo(std::string archivo, std::vector<uint8_t> bytes) {
   return Lectura{std::move(m), std::nullopt};
 }
 
-std::optional<ErrorLamina> leerBytes(const std::string& ruta, std::vector<uint8_t>& bytes) {
+std::optional<ErrorLamina> leerBytes(const std::string& ruta, std::vector<uint8_t>& bytes,
+                                     uint64_t maximo) {
   auto error = [&](std::string motivo) { return ErrorLamina{ruta, 0, "", std::move(motivo)}; };
   std::error_code ec;
   if (!std::filesystem::is_regular_file(ruta, ec)) return error("no existe o no es un archivo");
@@ -149,6 +188,10 @@ std::optional<ErrorLamina> leerBytes(const std::string& ruta, std::vector<uint8_
   if (tamano > kTamanoMaximo) {
     return error("mide " + std::to_string(tamano) +
                  " bytes, más de lo que puede ser un metarchivo");
+  }
+  if (tamano > maximo) {
+    return error("mide " + std::to_string(tamano) + " bytes, más que el límite de " +
+                 std::to_string(maximo));
   }
   std::ifstream f(ruta, std::ios::binary);
   if (!f) return error("no se puede abrir");

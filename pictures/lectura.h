@@ -2,7 +2,9 @@
 // Nothing in the file is trusted; every size is checked against the bytes that are there.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <span>
@@ -54,6 +56,56 @@ struct Registro {
   uint32_t u32(size_t palabra) const;  // two words, low word first
 };
 
+// The records of a read metafile, in file order, each made from the bytes when it is asked for:
+// reading keeps one offset for every 32 records, so that a file of millions of tiny records
+// takes little more memory than its bytes. The walk that built it has checked every record's
+// size against the bytes.
+class Registros {
+ public:
+  class iterator {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = Registro;
+    using difference_type = std::ptrdiff_t;
+    using pointer = void;
+    using reference = Registro;
+
+    iterator() = default;
+    iterator(const std::vector<uint8_t>* bytes, uint32_t offset) : bytes_(bytes), offset_(offset) {}
+    Registro operator*() const;
+    iterator& operator++();
+    iterator operator++(int) {
+      iterator antes = *this;
+      ++*this;
+      return antes;
+    }
+    bool operator==(const iterator& o) const { return offset_ == o.offset_; }
+
+   private:
+    const std::vector<uint8_t>* bytes_ = nullptr;
+    uint32_t offset_ = 0;
+  };
+
+  size_t size() const { return n_; }
+  bool empty() const { return n_ == 0; }
+  iterator begin() const { return iterator(bytes_, cada32_.empty() ? fin_ : cada32_.front()); }
+  iterator end() const { return iterator(bytes_, fin_); }
+  Registro operator[](size_t i) const;
+  Registro at(size_t i) const;  // throws std::out_of_range past the end
+  Registro front() const { return (*this)[0]; }
+  Registro back() const { return (*this)[n_ - 1]; }
+
+  // The reader's walk: `bytes` outlives this; records are added in file order without gaps.
+  void empezar(const std::vector<uint8_t>* bytes, uint32_t inicio);
+  void anadir(uint32_t offset, uint32_t tamano);
+
+ private:
+  const std::vector<uint8_t>* bytes_ = nullptr;
+  std::vector<uint32_t> cada32_;  // the offsets of records 0, 32, 64...
+  size_t n_ = 0;
+  uint32_t fin_ = 0;  // byte offset just past the last record
+};
+
 // A read metafile. It owns its bytes; records point into them, so it is neither copied nor moved.
 struct Metarchivo {
   std::string archivo;
@@ -61,7 +113,7 @@ struct Metarchivo {
   std::optional<CabeceraColocable> colocable;
   uint32_t inicioCabecera = 0;  // byte offset of the standard header (22 when placeable)
   CabeceraMetarchivo cabecera;
-  std::vector<Registro> registros;  // in file order, ending with META_EOF when the file has one
+  Registros registros;  // in file order, ending with META_EOF when the file has one
   bool terminaEnEOF = false;
   uint32_t finEOF = 0;            // byte offset just past META_EOF
   uint32_t registroMasLargo = 0;  // in words
@@ -87,7 +139,9 @@ CabeceraMetarchivo leerCabeceraMetarchivo(std::span<const uint8_t> bytes, size_t
 Lectura leerMetarchivo(std::string archivo, std::vector<uint8_t> bytes);
 Lectura leerArchivo(const std::string& ruta);
 
-// A whole file's bytes, or an error naming it (missing, not a file, too big to be a metafile).
-std::optional<ErrorLamina> leerBytes(const std::string& ruta, std::vector<uint8_t>& bytes);
+// A whole file's bytes, or an error naming it (missing, not a file, too big to be a metafile or
+// bigger than `maximo` bytes, checked before anything is read).
+std::optional<ErrorLamina> leerBytes(const std::string& ruta, std::vector<uint8_t>& bytes,
+                                     uint64_t maximo = uint64_t{1} << 31);
 
 }  // namespace quim

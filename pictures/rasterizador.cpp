@@ -1,9 +1,11 @@
 // Fills and strokes of the image surface: aliased, every covered pixel takes the colour outright.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "barrido.h"
 #include "superficie_imagen.h"
+#include "trazo_redondo.h"
 #include "trazos.h"
 
 namespace quim {
@@ -28,9 +30,7 @@ void SuperficieImagen::rellenarPoligonos(std::span<const Poligono> poligonos, Po
 
 void SuperficieImagen::trazar(std::span<const QPointF> puntos, bool cerrado, double ancho,
                               QRgb color) {
-  Figura& f = figura();
-  anadirTrazo(f, puntos, cerrado, std::max(ancho, 1.0));
-  f.rellenar(imagen_, recorte_, WINDING, color);
+  trazarRedondo(imagen_, recorte_, puntos, cerrado, ancho, color);
 }
 
 void SuperficieImagen::rellenarRectangulo(const QRectF& r, QRgb color) {
@@ -63,6 +63,13 @@ void SuperficieImagen::trazarElipse(const QRectF& caja, double ancho, QRgb color
   // A ring near enough a circle lies between the ellipses of half-axes a ± h and b ± h, to
   // within h·|a − b| / min(a, b) pixels; then it is drawn row by row from their equations.
   if (!(h * std::abs(a - b) < 0.05 * std::min(a, b) && h < std::min(a, b))) {
+    if (!(h < 0.9 * std::min(a, b) * std::min(a, b) / std::max(a, b))) {
+      // The inner side of the ring would fold over itself: the outline is a round pen's stroke.
+      thread_local std::vector<QPointF> pts;
+      puntosElipse(k, pts);
+      trazarRedondo(imagen_, recorte_, pts, true, 2 * h, color);
+      return;
+    }
     Figura& f = figura();
     anadirAnilloElipse(f, k, 2 * h);
     f.rellenar(imagen_, recorte_, WINDING, color);

@@ -1,7 +1,9 @@
 #include "reproductor.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <string_view>
 
 #include "familias.h"
 #include "registros.h"
@@ -9,14 +11,51 @@
 namespace quim {
 
 namespace {
+
 constexpr size_t kMaxObjetos = 0x10000;  // slot numbers are 16-bit
+// A broken file may repeat one fault millions of times; a few lines of each kind say enough.
+constexpr size_t kAvisosPorClase = 3;
+
+// The kind of a message: its record's function and its text with every word that holds a digit
+// (counts, slots, hexadecimal values) taken out.
+std::string claseDeAviso(uint16_t funcion, const std::string& texto) {
+  std::string clase = std::to_string(funcion) + ':';
+  for (size_t i = 0; i < texto.size();) {
+    size_t fin = i;
+    bool cifra = false;
+    while (fin < texto.size() && std::isalnum(static_cast<unsigned char>(texto[fin]))) {
+      cifra = cifra || std::isdigit(static_cast<unsigned char>(texto[fin]));
+      ++fin;
+    }
+    if (fin == i) {
+      clase.push_back(texto[i++]);
+      continue;
+    }
+    clase.append(cifra ? std::string_view("#") : std::string_view(texto).substr(i, fin - i));
+    i = fin;
+  }
+  return clase;
 }
+
+}  // namespace
 
 void Reproduccion::aviso(const Registro& r, const std::string& texto) const {
   ++avisos;
   if (!opciones.avisos) return;
+  const auto [it, nueva] =
+      indiceDeClases.try_emplace(claseDeAviso(r.funcion, texto), clasesDeAviso.size());
+  if (nueva) clasesDeAviso.push_back({nombreFuncion(r.funcion), texto});
+  if (++clasesDeAviso[it->second].veces > kAvisosPorClase) return;
   std::fprintf(stderr, "%s: %s (byte %u): %s\n", metarchivo.archivo.c_str(),
                nombreFuncion(r.funcion).c_str(), r.offset, texto.c_str());
+}
+
+void Reproduccion::resumirAvisos() const {
+  for (const ClaseDeAviso& c : clasesDeAviso) {
+    if (c.veces <= kAvisosPorClase) continue;
+    std::fprintf(stderr, "%s: %s: y %zu más de este tipo (%s)\n", metarchivo.archivo.c_str(),
+                 c.registro.c_str(), c.veces - kAvisosPorClase, c.texto.c_str());
+  }
 }
 
 void Reproduccion::saltar(const Registro& r) {
@@ -232,6 +271,7 @@ void reproducir(const Metarchivo& m, Superficie& s, const QRectF& destino,
     if (opciones.traza) opciones.traza(r, p);
     if (!sigue) break;
   }
+  p.resumirAvisos();
 }
 
 }  // namespace quim

@@ -5,6 +5,7 @@
 #include <QRectF>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "casillas.h"
@@ -24,6 +25,8 @@ struct OpcionesReproduccion {
   // Third-party files: a full object table grows instead of refusing the new object.
   bool indulgente = false;
   // Messages on standard error: records skipped (each kind named once), slots that hold nothing.
+  // Each kind of message is printed a few times and then counted, and the count printed once
+  // when the playback ends.
   bool avisos = true;
   Traza traza;
 };
@@ -42,13 +45,24 @@ struct Reproduccion {
   CasillasLibres libres;           // the empty ones among them
   std::vector<uint16_t> saltados;  // kinds already named as skipped
   mutable int avisos = 0;          // how many messages the playback has had, shown or not
+  // Messages by kind (the record's function and the text without its numbers), in the order in
+  // which each kind first came.
+  struct ClaseDeAviso {
+    std::string registro, texto;  // the first message of the kind
+    size_t veces = 0;
+  };
+  mutable std::vector<ClaseDeAviso> clasesDeAviso;
+  mutable std::unordered_map<std::string, size_t> indiceDeClases;
   // A file from elsewhere may set the viewport in its own device units. The first viewport
   // record fixes how many box pixels one such unit takes: as many as one logical unit then.
   QPointF origenCaja;
   QPointF escalaVista;  // (0, 0) until fixed
 
-  // A message on standard error naming the file and the record.
+  // A message on standard error naming the file and the record, unless its kind has been
+  // printed often enough already.
   void aviso(const Registro& r, const std::string& texto) const;
+  // One line for each kind of message that was printed only in part: how many more there were.
+  void resumirAvisos() const;
   // Names a record kind that the player does not play, once per kind.
   void saltar(const Registro& r);
   // Puts a new object into the lowest empty slot; false when the table is full.

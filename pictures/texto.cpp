@@ -100,11 +100,10 @@ void textoExt(Reproduccion& p, const Registro& r) {
   const Mapeo& m = e.mapeo;
   const size_t n = c.String.size();
 
-  // Nothing visible for "System", the empty name or no font at all, but the run still has its
-  // advances for the current position.
-  const bool visible = e.fuente && !e.fuente->invisible();
-  const Fuente sinFuente;
-  const Fuente& f = e.fuente ? *e.fuente : sinFuente;
+  // Before any font is selected the run draws in the default font: the platform's default face
+  // (as for "System" and the empty name) at the default height.
+  const Fuente porDefecto;
+  const Fuente& f = e.fuente ? *e.fuente : porDefecto;
   const QFont q = fuenteQt(f, m.factorY(), m.factorX());
   const QFontMetricsF medidas(q);
   const QString texto = decodificar(f, c.String);
@@ -169,7 +168,7 @@ void textoExt(Reproduccion& p, const Registro& r) {
       s = &*recortada;
     }
   }
-  if (!visible || n == 0) return;
+  if (n == 0) return;
 
   std::vector<QPointF> origenes(n);
   for (size_t i = 0; i < n; ++i) {

@@ -19,10 +19,10 @@ void registrarLibro() {
   registrarPaginas(e);
 }
 
-QString directorioRecursosPorDefecto() {
+QStringList lugaresRecursosPorDefecto() {
   const QDir programa(QCoreApplication::applicationDirPath());
-  if (programa.exists(QStringLiteral("assets"))) return programa.filePath(QStringLiteral("assets"));
-  return QDir::cleanPath(programa.filePath(QStringLiteral(QUIM_RECURSOS_INSTALADOS)));
+  return {programa.filePath(QStringLiteral("assets")),
+          QDir::cleanPath(programa.filePath(QStringLiteral(QUIM_RECURSOS_INSTALADOS)))};
 }
 
 void identidadPrograma() {
@@ -35,7 +35,8 @@ void identidadPrograma() {
 int arrancar(QApplication& app) {
   Entorno& e = Entorno::instancia();
   app.setQuitOnLastWindowClosed(false);  // the runtime decides when the book has ended
-  if (e.directorioRecursos.isEmpty()) e.directorioRecursos = directorioRecursosPorDefecto();
+  if (e.directorioRecursos.isEmpty() && e.lugaresRecursos.isEmpty())
+    e.lugaresRecursos = lugaresRecursosPorDefecto();
   registrarLibro();
   e.despachar([] { Show(QStringLiteral("portada")); });
   int codigo = e.terminado() ? e.codigoSalida() : app.exec();

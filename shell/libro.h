@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QApplication;
 
@@ -10,8 +11,9 @@ namespace quim {
 // Registers the cover, the backdrop, the index and the 107 page windows.
 void registrarLibro();
 
-// Where the assets are: beside the program, or in the installed data directory.
-QString directorioRecursosPorDefecto();
+// The places where the assets may be, in the order looked in: beside the program, then the
+// installed data directory.
+QStringList lugaresRecursosPorDefecto();
 
 // The program's identity (name, version "1.00", Spanish of Spain).
 void identidadPrograma();

@@ -44,7 +44,9 @@ Disposicion portada(ObjetoVentana&) {
 }
 
 Disposicion fondo(ObjetoVentana&) {
-  return ventanaShell("fondo", 9300, 5136);
+  Disposicion d = ventanaShell("fondo", 9300, 5136);
+  d.detras = true;
+  return d;
 }
 
 }  // namespace quim

@@ -1,9 +1,11 @@
 // The loader of the book's pictures: every invariant broken on its own gives its own error, and
 // broken or truncated files never read outside their bytes.
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QTest>
 #include <functional>
+#include <stdexcept>
 
 #include "cargador.h"
 #include "constantes.h"
@@ -87,7 +89,7 @@ class TestCargador : public QObject {
     // 1: length and key
     caso(
         "1 corto", [](auto& b) { b.resize(39); }, "menos que las dos cabeceras", 0);
-    caso("1 Key", cabecera(2, 0x1234), "Key vale 0x1234CDD7", 0);
+    caso("1 Key", cabecera(2, 0x1234), "no es un metarchivo colocable: Key vale 0x1234CDD7", 0);
     // 2: checksum
     caso(
         "2 Checksum", [](auto& b) { b[20] ^= 1; }, "Checksum vale", 20);
@@ -191,6 +193,75 @@ class TestCargador : public QObject {
     QFile iz(dir.filePath("lamu006-figuraiz.wmf")), der(dir.filePath("lamu006-figurader.wmf"));
     QVERIFY(iz.open(QIODevice::ReadOnly) && der.open(QIODevice::ReadOnly));
     QCOMPARE(iz.readAll(), der.readAll());
+  }
+
+  // Many tiny records: every one read, in order, by walking and by number across the index's
+  // steps, the last being META_EOF.
+  void muchosRegistros() {
+    prueba::Metarchivo m = base();
+    for (int i = 0; i < 20000; ++i) m.con(F::META_SAVEDC).con(F::META_RESTOREDC, {-1});
+    Lectura l = cargarLamina("muchos.wmf", m.bytes());
+    QVERIFY2(l, l.error ? l.error->texto().c_str() : "");
+    const Registros& r = l.metarchivo->registros;
+    QCOMPARE(r.size(), m.registros.size() + 1);
+    size_t i = 0;
+    uint32_t offset = kPrimerRegistro;
+    for (const Registro& x : r) {
+      QCOMPARE(x.offset, offset);
+      offset += x.tamano * 2;
+      if (i % 31 == 0 || i % 32 == 31) {
+        QCOMPARE(r[i].offset, x.offset);
+        QCOMPARE(r[i].funcion, x.funcion);
+      }
+      ++i;
+    }
+    QCOMPARE(i, r.size());
+    QCOMPARE(r.back().funcion, uint16_t(0));
+    QCOMPARE(r.at(r.size() - 2).funcion, uint16_t(F::META_RESTOREDC));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, r.at(r.size()));
+  }
+
+  // A file far larger than the book's pictures is refused as a picture of the book, from bytes
+  // and from a file before it is read; it still reads as any metafile.
+  void demasiadoGrande() {
+    // base() with META_SAVEDC records put in front of its META_EOF, and its Size made right.
+    std::vector<uint8_t> b = base().bytes();
+    b.resize(b.size() - 6);
+    while (b.size() <= kTamanoMaximoLamina) b.insert(b.end(), {3, 0, 0, 0, 0x1E, 0});
+    b.insert(b.end(), {3, 0, 0, 0, 0, 0});
+    const auto palabras = uint32_t((b.size() - 22) / 2);
+    poner16(b, 28, uint16_t(palabras));
+    poner16(b, 30, uint16_t(palabras >> 16));
+    QVERIFY(b.size() > kTamanoMaximoLamina);
+    Lectura l = cargarLamina("grande.wmf", b);
+    QVERIFY(!l);
+    QVERIFY2(l.error->motivo.find("más de lo que mide una lámina del libro") != std::string::npos,
+             l.error->texto().c_str());
+    QVERIFY(leerMetarchivo("grande.wmf", b));
+
+    const QString ruta = QDir::temp().filePath("quim-grande.wmf");
+    QFile f(ruta);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QVERIFY(f.resize(qint64(kTamanoMaximoLamina) + 2));  // sparse: nothing to read
+    f.close();
+    l = cargarLamina(ruta.toStdString());
+    QFile::remove(ruta);
+    QVERIFY(!l);
+    QVERIFY2(l.error->motivo.find("más de lo que mide una lámina del libro") != std::string::npos,
+             l.error->texto().c_str());
+  }
+
+  // A metafile without the placeable header is refused in words that say so.
+  void sinCabeceraColocable() {
+    prueba::Metarchivo m = base();
+    m.colocable = false;
+    Lectura l = cargarLamina("plano.wmf", m.bytes());
+    QVERIFY(!l);
+    const std::string texto = l.error->texto();
+    QVERIFY2(texto.find("no es un metarchivo colocable: empieza por la cabecera de un "
+                        "metarchivo, sin la cabecera colocable") != std::string::npos,
+             texto.c_str());
+    QVERIFY(leerMetarchivo("plano.wmf", m.bytes()));
   }
 
   void archivoQueFaltaONoEsArchivo() {

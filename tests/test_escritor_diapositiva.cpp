@@ -198,15 +198,15 @@ class TestEscritorDiapositiva : public QObject {
     Diapositiva d;
     const int16_t fin = d.texto({300, 1000}, utf8.toStdString(), letra, colores::negro);
     auto m = leer(d.bytes());
-    std::vector<const Registro*> runs;
+    std::vector<Registro> runs;
     for (const Registro& r : m->registros) {
-      if (es(r, F::META_EXTTEXTOUT)) runs.push_back(&r);
+      if (es(r, F::META_EXTTEXTOUT)) runs.push_back(r);
     }
     QCOMPARE(runs.size(), size_t(largos.size()));
     long x = 300;
     size_t k = 0;
     for (size_t n = 0; n < runs.size(); ++n) {
-      const Registro& r = *runs[n];
+      const Registro& r = runs[n];
       const size_t largo = r.u16(2);
       QCOMPARE(int(largo), largos[int(n)]);
       QCOMPARE(r.s16(0), int16_t(1000));

@@ -141,16 +141,16 @@ class TestEscritorMapas : public QObject {
     Lectura l = leerMetarchivo("mascara.wmf", d.bytes());
     QVERIFY(l);
     QVERIFY(!verificarLamina(*l.metarchivo));
-    std::vector<const Registro*> dibs;
+    std::vector<Registro> dibs;
     for (const Registro& r : l.metarchivo->registros) {
-      if (r.funcion == static_cast<uint16_t>(Funcion::META_STRETCHDIB)) dibs.push_back(&r);
+      if (r.funcion == static_cast<uint16_t>(Funcion::META_STRETCHDIB)) dibs.push_back(r);
     }
     QCOMPARE(dibs.size(), size_t(2));
     const uint32_t rops[] = {SRCPAINT, SRCAND};
     const uint16_t bits[] = {1, 8};
     std::vector<uint8_t> mapas[2];
     for (int k = 0; k < 2; ++k) {
-      const Registro& r = *dibs[k];
+      const Registro& r = dibs[k];
       QCOMPARE(r.u32(0), rops[k]);
       QCOMPARE(r.u16(2), uint16_t(DIB_RGB_COLORS));
       QCOMPARE(r.u16(3), uint16_t(10));  // whole bitmap as source

@@ -1,7 +1,9 @@
 // The image surface's fills and strokes, drawn into small images and checked pixel by pixel.
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "superficie_imagen.h"
 
@@ -190,6 +192,54 @@ class TestFormasSuperficie : public QObject {
     s.trazar(triangulo, true, 12, kTinta);
     QVERIFY(pintado(im, 30, 45) && pintado(im, 10, 50) && pintado(im, 4, 50));
     QVERIFY(!pintado(im, 3, 50));  // round corner: six pixels out on the line
+  }
+
+  // A long wandering path under a pen wider than the image: exactly the pixels whose centres lie
+  // within half the width of the path (round ends and joins), as one region, also in parts.
+  void trazoAnchoYLargo_data() {
+    QTest::addColumn<double>("ancho");
+    QTest::addColumn<bool>("cerrado");
+    QTest::newRow("fino") << 3.0 << false;
+    QTest::newRow("ancho") << 30.0 << false;
+    QTest::newRow("más ancho que la imagen") << 150.0 << false;
+    QTest::newRow("cerrado") << 30.0 << true;
+  }
+  void trazoAnchoYLargo() {
+    QFETCH(double, ancho);
+    QFETCH(bool, cerrado);
+    std::vector<QPointF> camino;
+    for (int i = 0; i < 1000; ++i) {
+      const double t = i * 0.039;
+      camino.emplace_back(60 + 70 * std::sin(t * 1.7) * std::cos(t * 0.31),
+                          45 + 50 * std::sin(t * 0.93 + 1));
+    }
+    auto distancia = [&](QPointF q) {
+      double menor = 1e300;
+      const size_t lados = cerrado ? camino.size() : camino.size() - 1;
+      for (size_t i = 0; i < lados; ++i) {
+        const QPointF a = camino[i], b = camino[(i + 1) % camino.size()], d = b - a;
+        const double l2 = QPointF::dotProduct(d, d);
+        const double t = l2 > 0 ? std::clamp(QPointF::dotProduct(q - a, d) / l2, 0.0, 1.0) : 0;
+        const QPointF e = q - (a + t * d);
+        menor = std::min(menor, std::hypot(e.x(), e.y()));
+      }
+      return menor;
+    };
+    QImage entera = lienzo(120, 90);
+    SuperficieImagen(entera, entera.rect()).trazar(camino, cerrado, ancho, kTinta);
+    int distintos = 0;
+    for (int y = 0; y < entera.height(); ++y) {
+      for (int x = 0; x < entera.width(); ++x) {
+        const double d = distancia(QPointF(x + 0.5, y + 0.5)) - ancho / 2;
+        if (std::abs(d) > 1e-9) distintos += pintado(entera, x, y) != (d < 0);
+      }
+    }
+    QCOMPARE(distintos, 0);
+    QImage partes = lienzo(120, 90);
+    for (const QRect& r : {QRect(0, 0, 70, 40), QRect(70, 0, 50, 40), QRect(0, 40, 120, 50)}) {
+      SuperficieImagen(partes, r).trazar(camino, cerrado, ancho, kTinta);
+    }
+    QCOMPARE(partes, entera);
   }
 };
 

@@ -13,6 +13,7 @@
 #include "fuentes.h"
 #include "lectura.h"
 #include "registros.h"
+#include "tramos_prueba.h"
 
 using namespace quim;
 
@@ -50,53 +51,13 @@ std::shared_ptr<const Metarchivo> cargar(const std::string& nombre) {
   return m;
 }
 
-// A text run with the font and colour it is drawn in.
-struct Tramo {
-  int x, y, fin;
-  std::string texto;
-  Fuente fuente;
-  uint32_t color;
-};
+using prueba::Tramo;
+using prueba::tramos;
 
-std::vector<Tramo> tramos(const Metarchivo& m) {
-  std::vector<Tramo> v;
-  std::map<uint16_t, Fuente> fuentes;
-  std::vector<int> tabla;
-  Fuente actual;
-  uint32_t color = 0;
-  for (const Registro& r : m.registros) {
-    const auto f = static_cast<F>(r.funcion);
-    if (creaObjeto(r.funcion)) {
-      size_t i = 0;
-      while (i < tabla.size() && tabla[i]) ++i;
-      if (i == tabla.size()) tabla.push_back(0);
-      tabla[i] = 1;
-      if (f == F::META_CREATEFONTINDIRECT)
-        fuentes[static_cast<uint16_t>(i)] = leerFuente(r);
-      else
-        fuentes.erase(static_cast<uint16_t>(i));
-    } else if (f == F::META_DELETEOBJECT) {
-      tabla[r.u16(0)] = 0;
-    } else if (f == F::META_SELECTOBJECT && fuentes.count(r.u16(0))) {
-      actual = fuentes[r.u16(0)];
-    } else if (f == F::META_SETTEXTCOLOR) {
-      color = r.u32(0) & 0xFFFFFF;
-    } else if (f == F::META_EXTTEXTOUT) {
-      Tramo t{r.s16(1), r.s16(0), r.s16(1), {}, actual, color};
-      const uint16_t n = r.u16(2);
-      for (uint16_t i = 0; i < n; ++i) t.texto += static_cast<char>(r.params[8 + i]);
-      const size_t dx = 4 + (n + 1) / 2;
-      for (uint16_t i = 0; i < n; ++i) t.fin += r.s16(dx + i);
-      v.push_back(t);
-    }
-  }
-  return v;
-}
-
-std::vector<const Registro*> deTipo(const Metarchivo& m, F f) {
-  std::vector<const Registro*> v;
+std::vector<Registro> deTipo(const Metarchivo& m, F f) {
+  std::vector<Registro> v;
   for (const Registro& r : m.registros)
-    if (r.funcion == static_cast<uint16_t>(f)) v.push_back(&r);
+    if (r.funcion == static_cast<uint16_t>(f)) v.push_back(r);
   return v;
 }
 
@@ -172,8 +133,8 @@ class TestLibro : public QObject {
     QCOMPARE(r[8].funcion, uint16_t(F::META_SETROP2));
     QCOMPARE(r[8].u16(0), uint16_t(13));
     bool entero = false;
-    for (const Registro* x : deTipo(*m, F::META_RECTANGLE))
-      entero |= x->s16(3) == 0 && x->s16(2) == 0 && x->s16(1) == 5761 && x->s16(0) == 4321;
+    for (const Registro& x : deTipo(*m, F::META_RECTANGLE))
+      entero |= x.s16(3) == 0 && x.s16(2) == 0 && x.s16(1) == 5761 && x.s16(0) == 4321;
     QCOMPARE(entero, rectanguloEntero);
   }
 
@@ -189,7 +150,7 @@ class TestLibro : public QObject {
     const uint32_t rops[2] = {0x00EE0086, 0x008800C6};
     const uint16_t bits[2] = {1, 4};
     for (int i = 0; i < 2; ++i) {
-      const Registro& r = *dibs[i];
+      const Registro& r = dibs[i];
       QCOMPARE(r.u32(0), rops[i]);
       QCOMPARE(QRect(r.s16(10), r.s16(9), r.s16(8), r.s16(7)), QRect(2880, 2100, 2160, 1492));
       QCOMPARE(r.u32(11 + 2), uint32_t(204));
@@ -206,11 +167,11 @@ class TestLibro : public QObject {
     QCOMPARE(x.size(), y.size());
     auto m = cargar("lamu087.wmf");
     std::set<uint32_t> libres;  // bytes of face-name fields after the name's zero
-    for (const Registro* r : deTipo(*m, F::META_CREATEFONTINDIRECT)) {
-      const uint32_t campo = r->offset + 6 + 18;
+    for (const Registro& r : deTipo(*m, F::META_CREATEFONTINDIRECT)) {
+      const uint32_t campo = r.offset + 6 + 18;
       uint32_t i = campo;
-      while (i < r->offset + r->tamano * 2 && x[i] != 0) ++i;
-      for (++i; i < r->offset + r->tamano * 2; ++i) libres.insert(i);
+      while (i < r.offset + r.tamano * 2 && x[i] != 0) ++i;
+      for (++i; i < r.offset + r.tamano * 2; ++i) libres.insert(i);
     }
     int distintos = 0;
     for (int i = 0; i < x.size(); ++i)
@@ -318,11 +279,11 @@ class TestLibro : public QObject {
     // The scaling and the inner windows hold the values of each page.
     const auto esc = deTipo(*m, F::META_SCALEVIEWPORTEXT);
     QCOMPARE(esc.size(), size_t(1));
-    const QList<int> escala = {esc[0]->s16(3), esc[0]->s16(2), esc[0]->s16(1), esc[0]->s16(0)};
+    const QList<int> escala = {esc[0].s16(3), esc[0].s16(2), esc[0].s16(1), esc[0].s16(0)};
     QCOMPARE(escala, pagina == 14 ? QList<int>({2141, 5768, 2592, 4328})
                                   : QList<int>({1680, 5768, 1838, 4328}));
     const auto org = deTipo(*m, F::META_SETWINDOWORG);
-    QCOMPARE(QPoint(org[1]->s16(1), org[1]->s16(0)),
+    QCOMPARE(QPoint(org[1].s16(1), org[1].s16(0)),
              pagina == 14 ? QPoint(-535, -117) : QPoint(-1422, -1711));
   }
 
@@ -368,8 +329,8 @@ class TestLibro : public QObject {
     QFETCH(int, cuenta);
     auto m = cargar(archivo.toStdString());
     int n = 0;
-    for (const Registro* r : deTipo(*m, static_cast<F>(funcion)))
-      n += puntos < 0 || r->u16(0) == puntos;
+    for (const Registro& r : deTipo(*m, static_cast<F>(funcion)))
+      n += puntos < 0 || r.u16(0) == puntos;
     QCOMPARE(n, cuenta);
   }
 
@@ -382,13 +343,13 @@ class TestLibro : public QObject {
       auto m = cargar(n);
       const auto dibs = deTipo(*m, F::META_STRETCHDIB);
       for (size_t i = 0; i < dibs.size(); ++i) {
-        const Registro& r = *dibs[i];
+        const Registro& r = dibs[i];
         bits.insert(r.u16(11 + 7));
         grande |= r.tamano > 65535 && m->bytes.size() > 1000000;
         copia |= r.u32(0) == 0x00CC0020;
         if (r.u32(0) == 0x00EE0086) {
-          QVERIFY2(i + 1 < dibs.size() && dibs[i + 1]->u32(0) == 0x008800C6, n.c_str());
-          QCOMPARE(dibs[i + 1]->offset, r.offset + r.tamano * 2);
+          QVERIFY2(i + 1 < dibs.size() && dibs[i + 1].u32(0) == 0x008800C6, n.c_str());
+          QCOMPARE(dibs[i + 1].offset, r.offset + r.tamano * 2);
           QCOMPARE(r.u16(11 + 7), uint16_t(1));
           pareja = true;
         }

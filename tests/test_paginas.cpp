@@ -203,6 +203,68 @@ class TestPaginas : public QObject {
     QCOMPARE(visto, orden + QStringList{orden.front()});
   }
 
+  // A focused button is pressed by Space, Return and the keypad's Enter: ">>" turns the page and
+  // a flight button of page 6 starts its flight. Escape presses nothing.
+  void keysOnAFocusedButton_data() {
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("boton");
+    QTest::addColumn<int>("tecla");
+    QTest::addColumn<bool>("pulsa");
+    const QList<std::pair<const char*, int>> teclas = {
+        {"Space", Qt::Key_Space}, {"Return", Qt::Key_Return}, {"Enter", Qt::Key_Enter}};
+    for (const auto& [nombre, tecla] : teclas) {
+      QTest::addRow(">> by %s", nombre) << 2 << "Command3" << tecla << true;
+      QTest::addRow("flight by %s", nombre) << 6 << "derecha" << tecla << true;
+    }
+    QTest::newRow(">> by Escape") << 2 << "Command3" << int(Qt::Key_Escape) << false;
+    QTest::newRow("flight by Escape") << 6 << "izquierda" << int(Qt::Key_Escape) << false;
+  }
+  void keysOnAFocusedButton() {
+    QFETCH(int, n);
+    QFETCH(QString, boton);
+    QFETCH(int, tecla);
+    QFETCH(bool, pulsa);
+    abrirPagina(n);
+    ventana* v = pagina_(n);
+    QVERIFY(enfoque(v));
+    QWidget* b = v->control(boton);
+    b->setFocus(Qt::TabFocusReason);
+    QCOMPARE(v->focusWidget(), b);
+    const Qt::KeyboardModifiers teclado =
+        tecla == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QTest::keyClick(b, Qt::Key(tecla), teclado);
+    if (n == 6) {
+      QCOMPARE(v->temporizador(boton == QLatin1String("derecha") ? QStringLiteral("tiempoder")
+                                                                 : QStringLiteral("tiempoiz"))
+                   ->Enabled(),
+               pulsa);
+      QVERIFY(entorno().bitacora().empty());
+    } else {
+      QCOMPARE(arnes::pasos(),
+               pulsa ? QStringList({"Unload lamu002", "Show lamu003"}) : QStringList());
+    }
+  }
+
+  // Enter and Escape press no button that lacks the focus: with the picture focused, as a page
+  // opens, nothing happens.
+  void keysWithoutAFocusedButton_data() {
+    QTest::addColumn<int>("tecla");
+    QTest::addColumn<int>("modificador");
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+  }
+  void keysWithoutAFocusedButton() {
+    QFETCH(int, tecla);
+    QFETCH(int, modificador);
+    abrirPagina(2);
+    ventana* v = pagina_(2);
+    QCOMPARE(enfoque(v)->objectName(), QStringLiteral("Picture1"));
+    QTest::keyClick(v->focusWidget(), Qt::Key(tecla), Qt::KeyboardModifiers(modificador));
+    QVERIFY(entorno().bitacora().empty());
+    QCOMPARE(entorno().abiertas(), QStringList({"fondo", "lamu002"}));
+  }
+
   // In the 15-twip overlaps the button that lies higher takes the click.
   void buttonOverlaps_data() {
     QTest::addColumn<int>("n");

@@ -1,6 +1,10 @@
 // The player's own records, watched through its trace: the object table, saved states and the
 // mapping that puts a picture's frame on its box.
+#include <QTemporaryFile>
 #include <QTest>
+#include <cstdio>
+
+#include <unistd.h>
 
 #include "cargador.h"
 #include "constantes.h"
@@ -424,6 +428,45 @@ class TestReproductor : public QObject {
     QCOMPARE(QRectF(mapa.ventanaX, mapa.ventanaY, mapa.ventanaAncho, mapa.ventanaAlto),
              QRectF(7, 5, 25, 200));
     QCOMPARE(mapa.vistaAncho, 100.0);
+  }
+
+  // A fault repeated many times prints a few lines of its kind and one line that counts the
+  // rest, whatever numbers each message holds, strictly and leniently alike.
+  void avisosResumidos() {
+    prueba::Metarchivo m;
+    m.objetos = 1;
+    m.marco(0, 0, 100, 100);
+    for (int i = 0; i < 50; ++i) m.con(F::META_RESTOREDC, {-1 - i});
+    for (int i = 0; i < 10; ++i) m.con(F::META_SETPOLYFILLMODE, {7 + i});
+    for (bool indulgente : {false, true}) {
+      Lectura l = indulgente ? leerMetarchivo("avisos.wmf", m.bytes())
+                             : cargarLamina("avisos.wmf", m.bytes());
+      QVERIFY2(l, l.error ? l.error->texto().c_str() : "");
+      QTemporaryFile salida;
+      QVERIFY(salida.open());
+      std::fflush(stderr);
+      const int antes = dup(2);
+      dup2(salida.handle(), 2);
+      OpcionesReproduccion o;
+      o.indulgente = indulgente;
+      QImage imagen(8, 8, QImage::Format_RGB32);
+      SuperficieImagen s(imagen, imagen.rect());
+      reproducir(*l.metarchivo, s, QRectF(imagen.rect()), o);
+      std::fflush(stderr);
+      dup2(antes, 2);
+      close(antes);
+      salida.seek(0);
+      const QStringList lineas =
+          QString::fromUtf8(salida.readAll()).split('\n', Qt::SkipEmptyParts);
+      QCOMPARE(lineas.size(), 8);
+      QCOMPARE(lineas.filter("no hay estado guardado que restaurar").size(), 4);
+      QCOMPARE(lineas.filter("modo de relleno desconocido").size(), 4);
+      QVERIFY2(lineas[6].endsWith("META_RESTOREDC: y 47 más de este tipo (no hay estado guardado "
+                                  "que restaurar)"),
+               qPrintable(lineas[6]));
+      QVERIFY2(lineas[7].contains("META_SETPOLYFILLMODE: y 7 más de este tipo"),
+               qPrintable(lineas[7]));
+    }
   }
 
   void vistaDeOtrosArchivos() {

@@ -1,7 +1,9 @@
 // Text runs and fonts of the pictures, drawn through the player onto an image.
 #include <QDir>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QtTest>
+#include <cstdio>
 
 #include "pintar.h"
 #include "test_texto_fixturas.h"
@@ -49,7 +51,8 @@ class PruebaTexto : public QObject {
   void rellenoImpar();
   void registrosDeFuenteDeCualquierLargo();
   void anchoDeLaFuente();
-  void fuentesQueNoDibujan();
+  void caraPorDefecto();
+  void muchasFuentes();
   void elegirCaras_data();
   void elegirCaras();
   void textoSobreMapaDeBits();
@@ -286,7 +289,7 @@ void PruebaTexto::registrosDeFuenteDeCualquierLargo() {
     QCOMPARE(leidas[0].Height, int16_t(-288));
     QCOMPARE(leidas[0].Weight, leidas[1].Weight);
     QCOMPARE(imagenes[0], imagenes[1]);
-    QCOMPARE(tinta(imagenes[0]).empty(), leidas[0].invisible());
+    QVERIFY(!tinta(imagenes[0]).empty());
   }
 
   // A face field without a zero runs to the end of the record.
@@ -322,24 +325,68 @@ void PruebaTexto::anchoDeLaFuente() {
   QCOMPARE(altos[1], altos[0]);
 }
 
-void PruebaTexto::fuentesQueNoDibujan() {
-  // The empty name and "System" take slots 0 and 1, so the real font lands in slot 2; they draw
-  // nothing, and neither does a run before any font is selected.
+void PruebaTexto::caraPorDefecto() {
+  // "System", the empty name and a run before any font draw in the platform's default face: the
+  // same pixels as that face named outright. The first two still take slots 0 and 1.
+  const std::string comun =
+      QFontDatabase::systemFont(QFontDatabase::GeneralFont).family().toStdString();
+  auto dibujo = [](std::vector<uint8_t> cara, int16_t alto) {
+    LaminaTexto l;
+    l.fuenteCruda(alto, 400, 0, 0, 0, cara);
+    l.seleccionarNueva();
+    l.color(0, 0, 0);
+    l.corrida(250, 1000, "Hola", {300, 300, 300, 300});
+    return pintar(l.bytes());
+  };
+  const QImage nombrada = dibujo(LaminaTexto::campoCorto(comun), -288);
+  QVERIFY(!tinta(nombrada).empty());
+  QCOMPARE(dibujo({0, 0}, -288), nombrada);
+  QCOMPARE(dibujo(LaminaTexto::campoCorto("System"), -288), nombrada);
+
+  // Before any font: the default face at the default height, as an empty name of height 0.
+  LaminaTexto sinFuente;
+  sinFuente.color(0, 0, 0);
+  sinFuente.corrida(250, 1000, "Hola", {300, 300, 300, 300});
+  const QImage antes = pintar(sinFuente.bytes());
+  QVERIFY(!tinta(antes).empty());
+  QCOMPARE(antes, dibujo({0, 0}, 0));
+
   LaminaTexto l;
-  l.color(0, 0, 0);
-  l.corrida(250, 800, "Nada", {300, 300, 300, 300});
   l.fuenteCruda(0, 0, 0, 1, 0, {0, 0});
   l.fuenteCruda(20, 700, 0, 0, 0x22, LaminaTexto::campoCorto("System"));
-  for (uint16_t casilla : {0, 1}) {
-    l.seleccionar(casilla);
-    l.corrida(250, 1000 + 400 * casilla, "Nada", {300, 300, 300, 300});
-  }
-  QVERIFY(tinta(pintar(l.bytes())).empty());
   l.fuente("Times New Roman", -128);
+  l.color(0, 0, 0);
   l.corrida(250, 2000, "Algo", {300, 300, 300, 300});
-  const QImage img = pintar(l.bytes());
-  const auto filas = filasConTinta(img);
+  Lectura lec = leerMetarchivo("f.wmf", l.bytes());
+  QVERIFY(lec);
+  int casillaDeLaReal = -1;
+  for (const Registro& r : lec.metarchivo->registros) {
+    if (r.funcion == uint16_t(Funcion::META_SELECTOBJECT)) casillaDeLaReal = r.u16(0);
+  }
+  QCOMPARE(casillaDeLaReal, 2);
+  const auto filas = filasConTinta(pintar(l.bytes()));
   QVERIFY(filas.first > 1800 * kFy && filas.second <= 2000 * kFy + 5);
+}
+
+void PruebaTexto::muchasFuentes() {
+  // A thousand font records, each of another face name that the system lacks, in four sizes and
+  // two weights: every run draws, in the one face that stands in for all those names, exactly
+  // as when every record names the same face.
+  auto dibujo = [](bool distintas) {
+    LaminaTexto l;
+    l.color(0, 0, 0);
+    for (int i = 0; i < 1000; ++i) {
+      char cara[16];
+      std::snprintf(cara, sizeof cara, "Cara%04d", distintas ? i : 0);
+      l.fuente(cara, int16_t(-96 - 32 * (i % 4)), i % 8 < 4 ? 400 : 700);
+      l.corrida(int16_t(100 + (i * 389) % 5000), int16_t(300 + (i * 97) % 3900), "Hola",
+                {100, 100, 100, 100});
+    }
+    return pintar(l.bytes());
+  };
+  const QImage distintas = dibujo(true);
+  QVERIFY(tinta(distintas).size() > 10000);
+  QCOMPARE(distintas, dibujo(false));
 }
 
 void PruebaTexto::elegirCaras_data() {

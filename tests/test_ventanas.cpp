@@ -147,6 +147,52 @@ class TestVentanas : public QObject {
     QCOMPARE(v->control(QStringLiteral("caja"))->geometry(), esperado);
   }
 
+  // A fixed border: maximised, the window fills what it is given but never gets smaller than its
+  // design client size; restored, it is fixed at that size, and a window manager that resizes it
+  // anyway sees it come back, so no control is ever cut off.
+  void fixedBorderHints() {
+    entorno().Show(QStringLiteral("prueba"));
+    ventana* v = arnes::abierta("prueba");
+    const QSize diseno = rectPixeles(0, 0, 6000, 4500).size();
+    QCOMPARE(v->tamanoDiseno(), diseno);
+    QVERIFY(v->windowState() & Qt::WindowMaximized);
+    QCOMPARE(v->minimumSize(), diseno);
+    QCOMPARE(v->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    v->showNormal();
+    QTRY_COMPARE(v->size(), diseno);
+    QCOMPARE(v->minimumSize(), diseno);
+    QCOMPARE(v->maximumSize(), diseno);
+    v->windowHandle()->resize(diseno / 2);  // as a window manager that ignores the hints
+    QTRY_COMPARE(v->size(), diseno);
+    QCOMPARE(v->windowHandle()->minimumSize(), diseno);
+    QCOMPARE(v->windowHandle()->maximumSize(), diseno);
+  }
+
+  // With no assets folder in any place looked in, the book ends at start-up with the numbered
+  // report that says so and names every place; the first place that exists is the one used.
+  void missingAssetsFolderNamesEveryPlace() {
+    QTemporaryDir raiz;
+    const QString uno = raiz.filePath(QStringLiteral("junto/assets"));
+    const QString dos = raiz.filePath(QStringLiteral("instalado/assets"));
+    const QString antes = entorno().directorioRecursos;
+    entorno().directorioRecursos.clear();
+    entorno().lugaresRecursos = {uno, dos};
+    const int codigo = quim::arrancar(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+    QDir().mkpath(dos);
+    const QString hallado = entorno().rutaRecurso(QStringLiteral("x.wmf"));
+    entorno().lugaresRecursos.clear();
+    entorno().directorioRecursos = antes;
+    QCOMPARE(codigo, 1);
+    QCOMPARE(a.errores.size(), size_t(1));
+    QCOMPARE(a.errores[0].first, int(kErrorCarpetaFalta));
+    const QString& texto = a.errores[0].second;
+    QVERIFY2(texto.contains(QStringLiteral("carpeta de las imágenes del libro")),
+             qPrintable(texto));
+    QVERIFY2(texto.contains(QDir::toNativeSeparators(uno)), qPrintable(texto));
+    QVERIFY2(texto.contains(QDir::toNativeSeparators(dos)), qPrintable(texto));
+    QCOMPARE(hallado, QDir(dos).filePath(QStringLiteral("x.wmf")));
+  }
+
   // The window's background and a transparent label show the scheme's Base colour, taken when
   // the window is drawn; a label's window-text colour is the scheme's Text.
   void schemeColoursAreBaseAndText() {

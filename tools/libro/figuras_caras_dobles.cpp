@@ -7,6 +7,7 @@
 
 #include "azar.h"
 #include "barras.h"
+#include "caras.h"
 #include "casa.h"
 #include "figuras.h"
 #include "geometria.h"
@@ -16,134 +17,370 @@ namespace quim::libro {
 
 namespace {
 
-// A cartoon lady; with `vuelta` her eyes and mouth are turned over within the face.
+// A woman's face painted as a portrait, shown upside down; with `vuelta` her eyes and mouth
+// are turned over in place, which the eye hardly notices until the face is upright.
 QImage dama(bool vuelta) {
-  QImage img = lienzoTransparente(200, 240);
+  QImage img = lienzoTransparente(300, 410);
   QPainter q(&img);
+  Rasgos r;
+  r.rasgosDelReves = vuelta;
+  r.gesto = 0.6;
+  r.boca = 0.22;
+  r.ojo.iris = QColor(80, 105, 140);
+  // Her shoulders in a dark blouse, under the hair.
   q.setRenderHint(QPainter::Antialiasing);
   q.setPen(Qt::NoPen);
-  q.setBrush(QColor(120, 70, 30));
-  q.drawEllipse(QPointF(100, 110), 92, 105);  // hair
-  q.setBrush(QColor(245, 205, 170));
-  q.drawEllipse(QPointF(100, 125), 70, 90);
-  auto rasgo = [&](QPointF c, auto pintar) {
-    q.save();
-    q.translate(c);
-    if (vuelta) q.rotate(180);
-    pintar();
-    q.restore();
-  };
-  for (double x : {72.0, 128.0})
-    rasgo(QPointF(x, 108), [&] {
-      q.setBrush(Qt::white);
-      q.drawEllipse(QPointF(0, 0), 16, 9);
-      q.setBrush(QColor(60, 100, 60));
-      q.drawEllipse(QPointF(0, 1), 6, 6);
-      q.setPen(QPen(QColor(80, 50, 20), 3));
-      q.drawArc(QRectF(-18, -22, 36, 16), 20 * 16, 140 * 16);  // brow
-      q.setPen(Qt::NoPen);
-    });
-  rasgo(QPointF(100, 172), [&] {
-    q.setBrush(QColor(200, 40, 60));
-    QPainterPath boca;
-    boca.moveTo(-26, -4);
-    boca.quadTo(0, 18, 26, -4);
-    boca.quadTo(0, 4, -26, -4);
-    q.drawPath(boca);
-  });
-  q.setPen(QPen(QColor(200, 150, 120), 3));
-  q.drawLine(QPointF(100, 120), QPointF(94, 146));
+  q.setBrush(QColor(40, 60, 90));
+  q.drawPath(curvaPor({QPointF(2, 410), QPointF(20, 362), QPointF(110, 340), QPointF(150, 372),
+                       QPointF(190, 340), QPointF(280, 362), QPointF(298, 410)},
+                      true, 0.6));
+  pintarCaraFrontal(q, QRectF(40, 32, 220, 300), r);
+  q.end();
   return img.transformed(QTransform().rotate(180));
 }
 
-// The old woman's profile, facing left, is the young woman's cheek and jaw seen from behind:
-// the old nose is the young chin, the old eye the young ear, the old mouth the young necklace.
+// The young woman turns away to the left; the line of her cheek and jaw is the old woman's
+// profile looking left: the young chin is the old hooked nose, the tip of the young nose a wart
+// on it, the young ear the old eye, the black ribbon round the young neck the old mouth, and the
+// neck below it the old chin sunk in the fur.
 void mujer7(Diapositiva& d) {
-  QImage img = lienzoTransparente(280, 320);
+  QImage img = lienzoTransparente(560, 380);
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
-  q.setPen(Qt::NoPen);
-  q.setBrush(QColor(30, 30, 30));  // the fur coat and hair mass
-  q.drawRect(QRectF(120, 60, 160, 260));
-  q.drawPolygon(
-      QPolygonF({QPointF(60, 320), QPointF(120, 230), QPointF(280, 230), QPointF(280, 320)}));
-  // The face: bounded on the left by the old woman's profile.
-  QPainterPath cara;
-  cara.moveTo(150, 60);
-  cara.cubicTo(120, 70, 110, 100, 112, 120);   // forehead
-  cara.lineTo(104, 134);                       // old eye socket / young cheek
-  cara.cubicTo(80, 150, 50, 190, 44, 200);     // the big nose, the young chin
-  cara.cubicTo(70, 205, 96, 200, 104, 206);    // under the nose
-  cara.lineTo(106, 218);                       // the mouth: a gap, the necklace
-  cara.cubicTo(100, 240, 120, 260, 140, 262);  // chin, young neck
-  cara.lineTo(170, 262);
-  cara.lineTo(170, 60);
+  const QColor tinta(55, 38, 30), piel(250, 236, 222), sombra(228, 202, 184);
+  const QPen trazo(tinta, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  // Her cheek, seen from behind: its edge is the old woman's brow, nose, lips and chin.
+  const QPolygonF perfil = {{254, 112}, {246, 126}, {240, 142}, {238, 156}, {236, 166},
+                            {231, 172}, {232, 182}, {228, 194}, {222, 201}, {226, 208},
+                            {218, 222}, {200, 238}, {180, 250}, {166, 258}, {162, 266},
+                            {170, 272}, {186, 270}, {200, 264}, {207, 268}, {207, 284},
+                            {206, 296}, {204, 312}, {196, 326}, {192, 338}, {202, 350}};
+  QPainterPath cara = curvaPor(perfil, false, 0.9);
+  cara.lineTo(304, 352);
+  cara.cubicTo(300, 300, 296, 240, 290, 190);
+  cara.cubicTo(284, 150, 276, 122, 262, 106);
   cara.closeSubpath();
-  q.setBrush(QColor(240, 228, 215));
-  q.drawPath(cara);
-  q.setBrush(QColor(30, 30, 30));
-  q.drawRect(QRectF(104, 212, 70, 7));  // the necklace / the old mouth
-  q.setPen(QPen(QColor(60, 40, 30), 2));
-  q.setBrush(Qt::NoBrush);
-  q.drawEllipse(QPointF(150, 140), 7, 10);  // the young ear / the old eye
-  // The hat with its feather.
+  QLinearGradient gCara(150, 0, 300, 0);
+  gCara.setColorAt(0, piel);
+  gCara.setColorAt(0.6, piel);
+  gCara.setColorAt(1, sombra);
   q.setPen(Qt::NoPen);
-  q.setBrush(QColor(60, 50, 60));
-  q.drawEllipse(QPointF(170, 56), 70, 20);
-  q.setBrush(QColor(220, 220, 210));
-  QPainterPath pluma;
-  pluma.moveTo(160, 50);
-  pluma.cubicTo(120, 10, 60, 20, 40, 50);
-  pluma.cubicTo(80, 36, 120, 40, 160, 58);
+  q.setBrush(gCara);
+  q.drawPath(cara);
+  q.save();
+  q.setClipPath(cara);
+  // The shadow under her jaw, and the black velvet ribbon round her neck (the old mouth).
+  q.setBrush(sombra);
+  q.drawPath(
+      curvaPor({{160, 268}, {214, 262}, {270, 236}, {300, 246}, {302, 278}, {240, 284}, {206, 284}},
+               true, 0.8));
+  q.setPen(QPen(QColor(22, 18, 18), 12, Qt::SolidLine, Qt::FlatCap));
+  q.drawPath(curvaPor({{190, 302}, {240, 304}, {280, 300}, {310, 294}}));
+  // The cheek turning away: a light on the cheekbone, a shade along the jaw.
+  QRadialGradient brillo(QPointF(246, 190), 40);
+  brillo.setColorAt(0, QColor(255, 250, 244));
+  brillo.setColorAt(1, QColor(255, 250, 244, 0));
+  q.setPen(Qt::NoPen);
+  q.setBrush(brillo);
+  q.drawEllipse(QPointF(246, 190), 40, 40);
+  q.setPen(QPen(QColor(sombra.red(), sombra.green(), sombra.blue(), 150), 9, Qt::SolidLine,
+                Qt::RoundCap));
+  q.setBrush(Qt::NoBrush);
+  q.drawPath(curvaPor({{220, 214}, {196, 236}, {172, 254}, {166, 266}}));
+  q.restore();
+  q.setPen(trazo);
+  q.setBrush(Qt::NoBrush);
+  q.drawPath(curvaPor(perfil, false, 0.9));
+  // The hair, swept up at the back under the hat.
+  pintarPelo(q,
+             curvaPor({{252, 108},
+                       {330, 92},
+                       {384, 118},
+                       {396, 180},
+                       {386, 250},
+                       {370, 310},
+                       {340, 350},
+                       {306, 340},
+                       {296, 280},
+                       {290, 226},
+                       {286, 186},
+                       {272, 166},
+                       {260, 150},
+                       {256, 128}},
+                      true),
+             QColor(40, 28, 24), 40, 9);
+  // The knot of hair at the back.
+  pintarPelo(
+      q, curvaPor({{350, 130}, {392, 112}, {420, 140}, {412, 186}, {384, 200}, {360, 186}}, true),
+      QColor(44, 30, 26), 14, 4);
+  // Her eyelashes just showing beyond the cheek: the old woman's brow.
+  q.setPen(QPen(tinta, 1.8, Qt::SolidLine, Qt::RoundCap));
+  for (int i = 0; i < 6; ++i)
+    q.drawLine(QPointF(236 - i * 0.9, 166 + i * 2.2), QPointF(224 - i * 1.6, 160 + i * 2.6));
+  // The ear, which is also the old woman's eye: the rim, the fold inside, the hollow.
+  q.setPen(trazo);
+  q.setBrush(sombra.lighter(104));
+  q.drawPath(curvaPor(
+      {{256, 182}, {270, 174}, {282, 186}, {280, 210}, {270, 226}, {260, 222}, {256, 206}}, true));
+  q.setBrush(Qt::NoBrush);
+  q.drawPath(curvaPor({{262, 188}, {271, 184}, {276, 196}, {270, 210}}));
+  q.setPen(Qt::NoPen);
+  q.setBrush(tinta);
+  q.drawEllipse(QPointF(268, 199), 3.4, 4.4);
+  // The coat and its fur collar: a scalloped edge and tufts in three tones.
+  QPolygonF borde;
+  for (int i = 0; i <= 40; ++i) {
+    const double t = i / 40.0;
+    const QPointF b = curvaPor({{150, 380},
+                                {172, 350},
+                                {206, 336},
+                                {260, 326},
+                                {330, 322},
+                                {420, 326},
+                                {500, 346},
+                                {560, 372}})
+                          .pointAtPercent(t);
+    borde << b + QPointF(0, (i % 2) ? 5 : -4);
+  }
+  QPainterPath abrigo = curvaPor(borde, false, 0.8);
+  abrigo.lineTo(560, 380);
+  abrigo.lineTo(150, 380);
+  abrigo.closeSubpath();
+  QLinearGradient gAbrigo(0, 320, 0, 380);
+  gAbrigo.setColorAt(0, QColor(132, 112, 98));
+  gAbrigo.setColorAt(1, QColor(70, 58, 50));
+  q.setBrush(gAbrigo);
+  q.drawPath(abrigo);
+  q.save();
+  q.setClipPath(abrigo);
+  Azar a(7);
+  for (int i = 0; i < 320; ++i) {
+    const QPointF p(a.entre(150, 560), a.entre(320, 380));
+    const double l = a.entre(5, 11);
+    const QColor c = (i % 3 == 0) ? QColor(180, 160, 142) : QColor(60, 48, 42);
+    q.setPen(QPen(c, 1.4, Qt::SolidLine, Qt::RoundCap));
+    q.setBrush(Qt::NoBrush);
+    q.drawPath(curvaPor({p, p + QPointF(l * 0.4, l * 0.5), p + QPointF(l * 0.2, l)}));
+  }
+  q.restore();
+  // The hat tilted forward, and an ostrich plume curling up and back.
+  q.setPen(trazo);
+  QLinearGradient gSombrero(0, 40, 0, 116);
+  gSombrero.setColorAt(0, QColor(92, 82, 96));
+  gSombrero.setColorAt(1, QColor(36, 30, 40));
+  q.setBrush(gSombrero);
+  q.drawPath(curvaPor({{258, 104}, {270, 58}, {316, 46}, {360, 62}, {372, 100}}, false));
+  q.drawPath(curvaPor(
+      {{222, 118}, {270, 98}, {340, 90}, {410, 98}, {414, 110}, {340, 108}, {272, 114}, {230, 126}},
+      true));
+  const QPainterPath canon = curvaPor({{340, 64}, {380, 30}, {440, 14}, {500, 26}, {530, 66}});
+  QPolygonF izq, der;
+  for (int i = 0; i <= 36; ++i) {
+    const double t = i / 36.0;
+    const QPointF c = canon.pointAtPercent(t);
+    const double ang = canon.angleAtPercent(t) * kPi / 180;
+    const QPointF n(-std::sin(ang), -std::cos(ang));  // the normal, y down
+    const double w = (6 + 20 * std::sin(kPi * std::min(1.0, t * 1.2))) * ((i % 2) ? 1 : 0.8);
+    izq << c + n * w;
+    der.prepend(c - n * w * 0.8);
+  }
+  QPolygonF contorno = izq;
+  contorno << der;
+  const QPainterPath pluma = curvaPor(contorno, true, 0.8);
+  q.setPen(QPen(QColor(150, 140, 120), 1.4));
+  q.setBrush(QColor(246, 242, 230));
   q.drawPath(pluma);
+  q.setPen(QPen(QColor(200, 190, 170), 1.1, Qt::SolidLine, Qt::RoundCap));
+  for (int i = 1; i < 36; ++i) {
+    const QPointF c = canon.pointAtPercent(i / 36.0);
+    q.drawLine(c, izq[i] * 0.85 + c * 0.15);
+    q.drawLine(c, der[36 - i] * 0.85 + c * 0.15);
+  }
+  q.setPen(QPen(QColor(170, 160, 140), 1.6));
+  q.setBrush(Qt::NoBrush);
+  q.drawPath(canon);
   q.end();
-  d.mascara(img, C(600, 1560, 2000, 2500), 24);
+  d.mascara(img, cajaDeImagen(img, C(250, 1700, 4500, 2620)), 24);
 }
 
-// Rat or man: a small head with round glasses, or a rat whose tail is the man's ear.
+// Silhouettes looking left, as points in a box of their own (x to the right, y down).
+struct Silueta {
+  double ancho, alto;
+  std::vector<QPointF> puntos;
+  double tension = 0.7;
+};
+
+// The animals that prime the rat: a cat sitting, a dog, a mouse and a horse.
+const Silueta kGato = {100,
+                       100,
+                       {{22, 2},
+                        {30, 16},
+                        {40, 16},
+                        {48, 2},
+                        {52, 20},
+                        {54, 32},
+                        {68, 46},
+                        {80, 64},
+                        {86, 82},
+                        {84, 98},
+                        {34, 98},
+                        {30, 70},
+                        {24, 46},
+                        {16, 40},
+                        {14, 30},
+                        {18, 20}},
+                       0.45};
+const Silueta kPerro = {
+    120,
+    84,
+    {{2, 30},   {6, 22},   {22, 18},  {30, 10},  {38, 6},   {46, 10},  {46, 24},
+     {52, 30},  {96, 30},  {110, 24}, {118, 10}, {120, 14}, {112, 32}, {110, 44},
+     {108, 82}, {100, 82}, {98, 54},  {60, 54},  {58, 82},  {50, 82},  {48, 50},
+     {40, 42},  {34, 34},  {20, 36},  {8, 36}},
+    0.4};
+const Silueta kRaton = {140,
+                        60,
+                        {{2, 42},
+                         {14, 34},
+                         {26, 28},
+                         {26, 14},
+                         {36, 6},
+                         {46, 12},
+                         {46, 24},
+                         {60, 20},
+                         {80, 24},
+                         {92, 36},
+                         {96, 52},
+                         {86, 58},
+                         {70, 58},
+                         {40, 58},
+                         {20, 54},
+                         {6, 48}},
+                        0.6};
+const Silueta kCaballo = {
+    130,
+    110,
+    {{4, 40},   {8, 30},   {16, 14},   {18, 4},    {24, 10},  {28, 8},   {30, 16},
+     {44, 26},  {58, 40},  {100, 40},  {116, 42},  {126, 54}, {128, 82}, {122, 84},
+     {118, 64}, {116, 66}, {114, 106}, {108, 106}, {102, 72}, {70, 72},  {58, 106},
+     {52, 106}, {48, 64},  {38, 54},   {24, 40},   {14, 46},  {6, 46}},
+    0.4};
+
+// A silhouette fitted in its box, and its tail as a stroke that thins.
+void pintarSilueta(QPainter& q, const Silueta& s, const QRectF& caja, QColor color,
+                   const QPolygonF& cola = {}, double grosorCola = 0) {
+  const double k = std::min(caja.width() / s.ancho, caja.height() / s.alto);
+  const QPointF o = caja.center() - QPointF(s.ancho, s.alto) * (k / 2);
+  QPolygonF v;
+  for (const QPointF& p : s.puntos) v << o + p * k;
+  q.setPen(Qt::NoPen);
+  q.setBrush(color);
+  q.drawPath(curvaPor(v, true, s.tension));
+  if (cola.isEmpty()) return;
+  QPolygonF c;
+  for (const QPointF& p : cola) c << o + p * k;
+  const QPainterPath camino = curvaPor(c);
+  for (int i = 0; i < 12; ++i) {
+    q.setPen(QPen(color, grosorCola * k * (1 - i / 14.0), Qt::SolidLine, Qt::RoundCap));
+    QPainterPath tramo;
+    tramo.moveTo(camino.pointAtPercent(i / 12.0));
+    tramo.lineTo(camino.pointAtPercent((i + 1) / 12.0));
+    q.drawPath(tramo);
+  }
+}
+
+// Rat or man: a bald man with glasses looking left, or a rat looking left. His skull is the
+// rat's back, the far lens its eye and the near one its ear, his nose its snout, his mouth a
+// front leg, his ear and the nape its tail, his jaw the ground line.
 void rata10(Diapositiva& d) {
-  QImage img = lienzo(520, 280);
+  QImage img = lienzo(600, 250);
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
-  q.setPen(QPen(Qt::black, 3));
-  q.setBrush(Qt::NoBrush);
-  // Animals on the left: a cat, a bird, a fish.
-  q.drawEllipse(QPointF(50, 60), 24, 20);
-  q.drawLine(QPointF(34, 46), QPointF(30, 30));
-  q.drawLine(QPointF(66, 46), QPointF(70, 30));
-  q.drawEllipse(QPointF(50, 140), 22, 14);
-  q.drawLine(QPointF(72, 140), QPointF(84, 134));
-  q.drawEllipse(QPointF(50, 220), 26, 12);
-  q.drawLine(QPointF(24, 220), QPointF(10, 210));
-  q.drawLine(QPointF(24, 220), QPointF(10, 230));
-  // Faces on the right.
-  for (int i = 0; i < 3; ++i) {
-    const QPointF c(470, 60 + i * 80);
-    q.drawEllipse(c, 24, 28);
-    q.drawPoint(c + QPointF(-8, -6));
-    q.drawPoint(c + QPointF(8, -6));
-    q.drawArc(QRectF(c.x() - 10, c.y() + 2, 20, 12), 200 * 16, 140 * 16);
+  // The animals on the left, the faces on the right, in the same dark grey.
+  const QColor gris(70, 66, 62);
+  pintarSilueta(q, kGato, QRectF(10, 4, 100, 56), gris,
+                {{84, 94}, {98, 90}, {104, 72}, {98, 56}, {92, 50}}, 9);
+  pintarSilueta(q, kPerro, QRectF(4, 66, 112, 54), gris);
+  pintarSilueta(q, kRaton, QRectF(8, 134, 104, 40), gris,
+                {{92, 50}, {106, 56}, {118, 48}, {128, 40}, {140, 44}}, 4);
+  pintarSilueta(q, kCaballo, QRectF(6, 184, 108, 62), gris);
+  const Perfil perfiles[4] = {{0.04, 0.02, 0.17, 0, 0.07, 0.05, 0.3},
+                              {0.05, 0.01, 0.13, -0.02, 0.08, 0.04, 0.3},
+                              {0.03, 0.03, 0.2, 0.02, 0.05, 0.06, 0.3},
+                              {0.05, 0.015, 0.12, -0.01, 0.06, 0.03, 0.3}};
+  for (int i = 0; i < 4; ++i) {
+    const double y = 4 + i * 61, alto = 42;
+    q.setPen(Qt::NoPen);
+    q.setBrush(gris);
+    q.drawPath(cabezaDePerfil(QPointF(522, y + 6), alto, perfiles[i]));
+    // Hair: short, a bun, a cap of curls, a pony tail.
+    q.setBrush(QColor(40, 36, 34));
+    const QPointF a(522, y + 6);
+    if (i == 0)
+      q.drawPath(curvaPor({a + QPointF(0, 2), a + QPointF(10, -6), a + QPointF(34, -4),
+                           a + QPointF(38, 12), a + QPointF(30, 16), a + QPointF(14, 4)},
+                          true));
+    if (i == 1) q.drawEllipse(a + QPointF(38, 4), 9, 9);
+    if (i == 3)
+      q.drawPath(curvaPor({a + QPointF(30, 8), a + QPointF(46, 14), a + QPointF(50, 34),
+                           a + QPointF(40, 30), a + QPointF(32, 18)},
+                          true));
   }
-  // The figure: the man's bald head is the rat's body, his glasses its eye and ear, his ear
-  // its tail.
-  QPainterPath f;
-  f.moveTo(200, 220);
-  f.cubicTo(180, 120, 220, 50, 290, 50);
-  f.cubicTo(350, 50, 380, 110, 370, 160);
-  f.cubicTo(365, 200, 330, 230, 300, 232);
-  f.lineTo(200, 220);
-  q.setPen(QPen(Qt::black, 5));
-  q.drawPath(f);
-  q.drawEllipse(QPointF(240, 130), 16, 14);  // glasses: the rat's eye
-  q.drawEllipse(QPointF(290, 130), 16, 14);  // and its ear
-  q.drawLine(QPointF(256, 130), QPointF(274, 130));
-  q.drawLine(QPointF(230, 180), QPointF(260, 186));  // mouth: the rat's front leg
-  QPainterPath cola;
-  cola.moveTo(370, 150);
-  cola.cubicTo(400, 150, 410, 200, 380, 240);  // the ear, or the tail
-  q.drawPath(cola);
+  // The figure, in one line weight.
+  q.setPen(QPen(QColor(25, 22, 20), 4.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  q.setBrush(Qt::NoBrush);
+  q.drawPath(curvaPor({{218, 212},
+                       {196, 208},
+                       {188, 196},
+                       {194, 184},
+                       {184, 172},
+                       {164, 158},
+                       {150, 150},
+                       {172, 138},
+                       {186, 118},
+                       {196, 76},
+                       {240, 34},
+                       {300, 24},
+                       {360, 42},
+                       {396, 92},
+                       {402, 150},
+                       {392, 196}},
+                      false, 0.8));
+  // The jaw, the rat's belly on the ground.
+  q.drawPath(curvaPor({{210, 214}, {250, 222}, {330, 222}, {372, 214}}, false));
+  // Ear and nape, or tail.
+  const QPainterPath cola = curvaPor({{384, 120},
+                                      {404, 112},
+                                      {420, 128},
+                                      {416, 158},
+                                      {398, 178},
+                                      {392, 200},
+                                      {404, 228},
+                                      {440, 240},
+                                      {480, 236}});
+  for (int i = 0; i < 30; ++i) {  // thinning towards the tip
+    const double t = i / 30.0;
+    q.setPen(QPen(QColor(25, 22, 20), t < 0.5 ? 4.5 : 4.5 - 5.4 * (t - 0.5), Qt::SolidLine,
+                  Qt::RoundCap));
+    QPainterPath tramo;
+    tramo.moveTo(cola.pointAtPercent(t));
+    tramo.lineTo(cola.pointAtPercent(t + 1 / 30.0));
+    q.drawPath(tramo);
+  }
+  q.setPen(QPen(QColor(25, 22, 20), 4.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  // The glasses: a far lens (the rat's eye) and a near one (its ear), with the pupils.
+  q.drawEllipse(QPointF(207, 124), 11, 14);
+  q.drawEllipse(QPointF(262, 112), 24, 26);
+  q.drawPath(curvaPor({{218, 120}, {228, 114}, {238, 112}}));
+  q.setPen(Qt::NoPen);
+  q.setBrush(QColor(25, 22, 20));
+  q.drawEllipse(QPointF(205, 126), 4.5, 4.5);
+  // The mouth, or a front leg.
+  q.setPen(QPen(QColor(25, 22, 20), 4.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  q.setBrush(Qt::NoBrush);
+  q.drawPath(curvaPor({{196, 170}, {212, 176}, {222, 192}}));
   q.end();
-  d.mapaDeBits(img, C(500, 1560, 4800, 2500), 24);
+  d.mapaDeBits(img, cajaDeImagen(img, C(250, 1690, 5300, 2230)), 24);
 }
 
 // A head in profile built of nine fruits.
@@ -283,34 +520,74 @@ void medalla31(Diapositiva& d) {
 }
 
 void thatcher33(Diapositiva& d) {
-  d.mascara(dama(false), C(1000, 1600, 1700, 2400), 24);
-  d.mascara(dama(true), C(3200, 1600, 1700, 2400), 24);
+  // Turned upright, the face on the right is the one with its eyes and mouth turned over.
+  const QImage a = dama(true), b = dama(false);
+  d.mascara(a, cajaDeImagen(a, C(800, 1580, 2000, 2420)), 24);
+  d.mascara(b, cajaDeImagen(b, C(2900, 1580, 2000, 2420)), 24);
 }
 
-// A horse's head that, given a quarter turn clockwise, is a frog: the mane is its back.
+// A horse's head looking left that, seen with the head tilted to the right (the picture a
+// quarter turn anticlockwise), is a frog sitting on the left: the laid-back ear is the bump of
+// the frog's eye, the mane its back, the round jowl its folded thigh, the muzzle its foot.
 void caballo35(Diapositiva& d) {
-  QImage img = lienzo(300, 300);
+  QImage img = lienzo(320, 320);
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
-  q.setPen(QPen(QColor(40, 60, 30), 3));
-  q.setBrush(QColor(110, 160, 80));
-  QPainterPath cabeza;
-  cabeza.moveTo(200, 40);
-  cabeza.cubicTo(150, 40, 120, 90, 90, 150);   // forehead down to the muzzle
-  cabeza.cubicTo(70, 190, 80, 230, 110, 240);  // muzzle: the frog's hind leg
-  cabeza.cubicTo(150, 250, 170, 220, 190, 200);
-  cabeza.cubicTo(230, 170, 250, 200, 260, 260);  // the neck: the frog's front leg
-  cabeza.lineTo(290, 260);
-  cabeza.cubicTo(290, 160, 260, 60, 200, 40);
-  q.drawPath(cabeza);
-  q.setBrush(QColor(30, 30, 30));
-  q.drawEllipse(QPointF(160, 100), 10, 8);  // the eye, both animals'
-  q.drawEllipse(QPointF(100, 210), 5, 4);   // the nostril
-  q.setPen(QPen(QColor(60, 40, 20), 8, Qt::SolidLine, Qt::RoundCap));
-  for (int i = 0; i < 6; ++i)
-    q.drawLine(QPointF(215 + i * 10, 50 + i * 22), QPointF(240 + i * 10, 44 + i * 22));  // the mane
+  // Drawn as the frog sitting up with its head raised, then stood up a quarter turn clockwise
+  // as the horse: the frog's slope from chin to foot is the horse's face.
+  q.translate(310, 10);
+  q.rotate(90);
+  const QColor tinta(50, 45, 30);
+  const QPen trazo(tinta, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  const QPainterPath cuerpo =
+      curvaPor({{10, 124},  {24, 102},  {52, 82},   {68, 66},   {88, 64},   {104, 80},  {140, 76},
+                {184, 50},  {230, 22},  {268, 16},  {292, 44},  {298, 100}, {292, 150}, {278, 200},
+                {266, 236}, {262, 262}, {240, 278}, {206, 290}, {192, 282}, {204, 268}, {214, 254},
+                {180, 244}, {140, 226}, {100, 206}, {60, 186},  {32, 164},  {16, 146}},
+               true, 0.8);
+  QLinearGradient g(0, 40, 0, 280);
+  g.setColorAt(0, QColor(140, 142, 84));
+  g.setColorAt(1, QColor(206, 198, 146));
+  q.setPen(trazo);
+  q.setBrush(g);
+  q.drawPath(cuerpo);
+  // The dark ridge of the back: the mane.
+  q.save();
+  q.setClipPath(cuerpo);
+  q.setPen(Qt::NoPen);
+  q.setBrush(QColor(96, 88, 52));
+  q.drawPath(curvaPor(
+      {{104, 60}, {140, 58}, {184, 32}, {230, 4}, {268, -2}, {310, 40}, {310, -20}, {100, -20}},
+      true, 0.6));
+  q.restore();
+  q.setPen(QPen(QColor(80, 70, 40), 2.5, Qt::SolidLine, Qt::RoundCap));
+  for (int i = 0; i < 8; ++i) {
+    const double t = (i + 0.5) / 8.0;
+    const QPointF a =
+        curvaPor({{110, 88}, {150, 80}, {190, 58}, {232, 32}, {272, 28}}).pointAtPercent(t);
+    q.drawLine(a, a + QPointF(-6, 12));
+  }
+  // The folded hind leg (the jowl), the front leg (the line of the cheek), the mouth.
+  q.setPen(trazo);
+  q.setBrush(Qt::NoBrush);
+  q.drawPath(curvaPor({{236, 52}, {262, 110}, {250, 180}, {214, 222}, {170, 226}}));
+  q.drawPath(curvaPor({{246, 200}, {236, 230}, {214, 254}}));
+  q.drawPath(curvaPor({{112, 150}, {104, 180}, {92, 200}}));
+  q.drawPath(curvaPor({{14, 130}, {40, 140}, {80, 140}}));
+  // Toes on the ground, or the lips; the nostril.
+  q.drawPath(curvaPor({{226, 282}, {218, 270}, {230, 262}}));
+  q.drawPath(curvaPor({{22, 112}, {26, 106}, {32, 110}}));
+  // The eye, big and round.
+  q.setPen(Qt::NoPen);
+  q.setBrush(QColor(236, 210, 120));
+  q.drawEllipse(QPointF(84, 84), 13, 13);
+  q.setBrush(QColor(25, 22, 16));
+  q.drawEllipse(QPointF(84, 84), 6, 9);
+  q.setPen(trazo);
+  q.setBrush(Qt::NoBrush);
+  q.drawEllipse(QPointF(84, 84), 13, 13);
   q.end();
-  d.mapaDeBits(img, C(1800, 1500, 2400, 2560), 24);
+  d.mapaDeBits(img, cajaDeImagen(img, C(1200, 1420, 3400, 2600)), 24);
 }
 
 }  // namespace

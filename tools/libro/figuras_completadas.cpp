@@ -7,6 +7,7 @@
 
 #include "azar.h"
 #include "barras.h"
+#include "camuflaje.h"
 #include "casa.h"
 #include "figuras.h"
 #include "geometria.h"
@@ -187,20 +188,35 @@ void mooney19(Diapositiva& d) {
   d.mapaDeBits(bn, C(300, 1600, 5200, 2400), 4);
 }
 
+// The word is white on white: only the shade it casts down and to the right is there, and only
+// in pieces, with a few stray blotches round about. The eye has to close the letters itself.
 void vista22(Diapositiva& d) {
-  QImage img = lienzo(500, 180);
+  const int w = 560, h = 220, k = 2;
+  QImage img = lienzo(w * k, h * k);
   QPainter q(&img);
-  q.setRenderHint(QPainter::Antialiasing, false);
-  q.setPen(Qt::NoPen);
-  q.setBrush(Qt::black);
+  q.setRenderHint(QPainter::Antialiasing, false);  // two colours; the player smooths the shrink
+  q.scale(k, k);
+  const QPainterPath letras =
+      rotulo("VISTA", letraDePintor(150), QPointF(w / 2.0 - 6, h / 2.0 - 6));
+  const QPainterPath sombra = QTransform::fromTranslate(13, 11).map(letras).subtracted(letras);
   Azar a(22);
-  for (int i = 0; i < 170; ++i)
-    q.drawEllipse(QPointF(a.entre(10, 490), a.entre(15, 165)), a.entre(8, 26), a.entre(6, 20));
-  // The letters are white: they cut through the blots and leave only the gaps.
-  q.setBrush(Qt::white);
-  q.drawPath(rotulo("VISTA", letraDePintor(118), QPointF(250, 92)));
+  const Aspecto aspecto = [&](QPointF p, bool dentro) {
+    Textura t;
+    t.radio = 5 + 2 * std::sin(p.x() / 23);
+    t.irregular = 0.5;
+    t.giro = 0.7;
+    t.alargado = 0.7;
+    if (dentro) return t;  // nothing falls on the letters
+    const double trozos =
+        std::sin(p.x() / 17 + 2 * std::cos(p.y() / 21)) + 0.3 * std::sin(p.y() / 9);
+    const double borde = std::min({p.x(), w - p.x(), p.y(), h - p.y()}) / 30;
+    t.densidad = sombra.contains(p) ? (trozos > 0.35 ? 0.9 : 0.0) : 0.03 * std::min(borde, 1.0);
+    if (!sombra.contains(p)) t.radio += 2;
+    return t;
+  };
+  esconder(q, QRectF(0, 0, w, h), letras, aspecto, a, 26000);
   q.end();
-  d.mapaDeBits(img, C(350, 1750, 5000, 1900), 4);
+  d.mapaDeBits(img, C(640, 1640, w * 8, h * 8), 4);
 }
 
 void puntos24(Diapositiva& d) {

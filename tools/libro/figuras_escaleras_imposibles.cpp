@@ -3,11 +3,13 @@
 // by step (66), the aqueduct (69), the water that climbs (70) and the real endless stairs (75).
 #include <QPainter>
 #include <QPainterPath>
+#include <cstdio>
 #include <map>
 
 #include "azar.h"
 #include "barras.h"
 #include "casa.h"
+#include "escalera_penrose.h"
 #include "figuras.h"
 #include "geometria.h"
 #include "pintura.h"
@@ -16,237 +18,333 @@ namespace quim::libro {
 
 namespace {
 
-// The footprints, in climbing order and in step units, of a stair round a court: a corner
-// landing, a flight of a steps east, a landing, b south, a landing, c west, a landing, dd north;
-// W is the stair's width.
-std::vector<QRectF> plantaEscalera(int a, int b, int c, int dd, double W) {
-  std::vector<QRectF> planta;
-  auto paso = [&](double x0, double y0, double x1, double y1) {
-    planta.push_back(QRectF(QPointF(x0, y0), QPointF(x1, y1)));
-  };
-  paso(-W, 0, 0, W);
-  for (int i = 0; i < a; ++i) paso(i, 0, i + 1, W);
-  paso(a, 0, a + W, W);
-  for (int j = 0; j < b; ++j) paso(a, W + j, a + W, W + j + 1);
-  paso(a, W + b, a + W, 2 * W + b);
-  for (int i = 0; i < c; ++i) paso(a - 1 - i, W + b, a - i, 2 * W + b);
-  paso(a - c - W, W + b, a - c, 2 * W + b);
-  for (int j = 0; j < dd; ++j) paso(a - c - W, W + b - 1 - j, a - c, W + b - j);
-  return planta;
+// Hatching for the one-bit engravings: lines `paso` px apart, `grueso` px thick, vertical or
+// slanting, tiled from the image's origin.
+QBrush rayado(int paso, int grueso, bool inclinado) {
+  QImage t = lienzo(paso * 4, paso * 4);
+  for (int y = 0; y < t.height(); ++y)
+    for (int x = 0; x < t.width(); ++x)
+      if (((inclinado ? x + y : x) % paso) < grueso) t.setPixel(x, y, qRgb(0, 0, 0));
+  return QBrush(t);
 }
 
-// An endless stair as an engraving: a ring of steps round a square court.
-QImage escaleraSinFin(int w, int h) {
-  QImage img = lienzo(w, h);
+// The stair as a one-bit engraving on an image of `tam`: white treads, walls hatched lightly
+// to the east and densely to the south, black outlines; no grey, so that it stays one bit.
+// Returns the map from the stair's paper to the image.
+QTransform grabarEscalera(QImage& img, const EscaleraPenrose& e, double margen,
+                          QRectF caja = QRectF()) {
+  if (caja.isNull()) caja = e.caja();
+  const double k = std::min((img.width() - 2 * margen) / caja.width(),
+                            (img.height() - 2 * margen) / caja.height());
+  QTransform t;
+  t.translate(img.width() / 2.0, img.height() / 2.0);
+  t.scale(k, k);
+  t.translate(-caja.center().x(), -caja.center().y());
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing, false);
-  q.setPen(QPen(Qt::black, 2));
-  const double cx = w / 2.0, cy = h / 2.0 + 20;
-  for (int i = 0; i < 16; ++i) {
-    const int lado = i / 4, k = i % 4;
-    const double t = (k + 0.5) / 4.0 - 0.5;
-    QPointF c;
-    switch (lado) {
-      case 0:
-        c = QPointF(cx + t * 160 + 40, cy - 60 + t * 30);
-        break;
-      case 1:
-        c = QPointF(cx + 120 - t * 30, cy + t * 80);
-        break;
-      case 2:
-        c = QPointF(cx - t * 160 - 40, cy + 60 - t * 30);
-        break;
-      case 3:
-        c = QPointF(cx - 120 + t * 30, cy - t * 80);
-        break;
-    }
-    const double alto = 18 - (i % 16) * 0.0;
-    q.setBrush(Qt::white);
-    q.drawRect(QRectF(c.x() - 20, c.y() - alto - i * 2.0 + 16, 40, alto));
-    for (int y = 0; y < 3; ++y)
-      q.drawLine(QPointF(c.x() - 18, c.y() - i * 2.0 + 16 - 4 - y * 5),
-                 QPointF(c.x() + 18, c.y() - i * 2.0 + 16 - 4 - y * 5));
-  }
-  return img;
+  q.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  const QBrush este = rayado(7, 2, false), sur = rayado(4, 2, true);
+  e.pintar([&](const QPolygonF& p, CaraBloque c, const EscaleraPenrose::Bloque&) {
+    q.setBrush(c == CaraBloque::Huella ? QBrush(Qt::white) : c == CaraBloque::Este ? este : sur);
+    q.drawPolygon(t.map(p));
+  });
+  return t;
 }
 
-// Penrose's stairs: flights of 9, 9, 3 and 3 steps round a courtyard, each step a quarter of
-// a cube higher than the last; with flights of unequal length the climb closes on the paper.
+// Penrose's stairs: flights of 6, 6, 2 and 2 steps round a courtyard, sixteen steps in all, and
+// four landings; with flights of unequal length the climb closes on the paper.
+const EscaleraPenrose& escalera52() {
+  static const EscaleraPenrose e(6, 6, 2, 2, 1.8, 22, 0.6, 60);
+  return e;
+}
+
 void penrose52(Diapositiva& d) {
-  // The loop in plan: a corner landing, a long flight east, a landing, a long flight south, a
-  // landing, short flights west and north. In plan it does not close: it ends k steps east and
-  // k south of where it began, which in this view is straight down the page, exactly as far
-  // as the steps have climbed. So on paper the top step lands on the first.
-  constexpr int a = 7, b = 7, c = 3, dd = 3, k = a - c;
-  constexpr double W = 2.6;  // the stair's width, in steps
-  struct Escalon {
-    QRectF planta;  // footprint, in step units
-    int n;          // order of climbing
-  };
-  std::vector<Escalon> v;
-  for (const QRectF& planta : plantaEscalera(a, b, c, dd, W)) {
-    v.push_back({planta, static_cast<int>(v.size())});
-  }
-  const int N = static_cast<int>(v.size());
-  const double lado = 21, cx = 0.866 * lado, cy = 0.5 * lado;
-  const double h = 2.0 * k * cy / N;  // each step's rise, so that the loop closes on paper
-  auto S = [&](double x, double y, double z) { return QPointF(cx * (x - y), cy * (x + y) - z); };
-  QImage img = lienzo(420, 320, QColor(225, 235, 245));
+  const EscaleraPenrose& e = escalera52();
+  QImage img = lienzo(440, 320, QColor(225, 235, 245));
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
-  QRectF caja;
-  for (const Escalon& e : v)
-    for (QPointF p :
-         {e.planta.topLeft(), e.planta.topRight(), e.planta.bottomLeft(), e.planta.bottomRight()})
-      caja |= QRectF(S(p.x(), p.y(), e.n * h), QSizeF(0.01, 0.01));
-  q.translate(img.width() / 2.0 - caja.center().x(), 24 - caja.top());
-  // Far blocks first; each block stands on the ground far below, so the outer walls fall to
-  // the bottom of the picture.
-  std::stable_sort(v.begin(), v.end(), [](const Escalon& x, const Escalon& y) {
-    return x.planta.center().x() + x.planta.center().y() <
-           y.planta.center().x() + y.planta.center().y();
-  });
-  const double suelo = -400;
+  encajar(q, e.caja(), img.size(), 12);
   q.setPen(QPen(QColor(50, 40, 30), 1.2));
-  for (const Escalon& e : v) {
-    const double x0 = e.planta.left(), x1 = e.planta.right(), y0 = e.planta.top(),
-                 y1 = e.planta.bottom(), z = e.n * h;
-    q.setBrush(QColor(176, 136, 96));  // the face towards +x
-    q.drawPolygon(QPolygonF({S(x1, y0, z), S(x1, y1, z), S(x1, y1, suelo), S(x1, y0, suelo)}));
-    q.setBrush(QColor(120, 88, 60));  // the face towards +y
-    q.drawPolygon(QPolygonF({S(x0, y1, z), S(x1, y1, z), S(x1, y1, suelo), S(x0, y1, suelo)}));
-    q.setBrush(QColor(244, 226, 196));  // the tread
-    q.drawPolygon(QPolygonF({S(x0, y0, z), S(x1, y0, z), S(x1, y1, z), S(x0, y1, z)}));
-  }
+  e.pintar([&](const QPolygonF& p, CaraBloque c, const EscaleraPenrose::Bloque&) {
+    q.setBrush(c == CaraBloque::Huella ? QColor(244, 226, 196)
+               : c == CaraBloque::Este ? QColor(176, 136, 96)
+                                       : QColor(120, 88, 60));
+    q.drawPolygon(p);
+  });
   q.end();
-  d.mapaDeBits(img, C(1300, 1560, 3300, 2500), 24);
+  d.mapaDeBits(img, C(1300, 1560, 3300, 2400), 24);
 }
 
-// Sixteen steps unrolled: each one higher, and the four-sided loop seen from above.
+// The sixteen steps of page 52 unrolled, with its four landings marked; and the same stair seen
+// from above, where the trick shows: two long flights, two short ones, and a loop that does not
+// close.
 void desenrollar53(Diapositiva& d) {
-  std::vector<Punto> perfil = {P(400, 3900)};
-  const int paso = 150, alto = 110;
-  for (int i = 0; i < 16; ++i) {
-    perfil.push_back(P(400 + i * paso, 3900 - (i + 1) * alto));
-    perfil.push_back(P(400 + (i + 1) * paso, 3900 - (i + 1) * alto));
+  const EscaleraPenrose& e = escalera52();
+  const int paso = 120, alto = 118, x0 = 400, y0 = 3950;
+  std::vector<Punto> perfil = {P(x0, y0)};
+  int x = x0;
+  std::vector<Punto> marcas;
+  for (int n = 0; n < e.bloques(); ++n) {
+    const int y = y0 - 60 - int(std::lround(e.altura(n) / e.subida())) * alto;
+    const int ancho = e.bloque(n).rellano ? 2 * paso : paso;
+    perfil.push_back(P(x, y));
+    perfil.push_back(P(x + ancho, y));
+    if (e.bloque(n).rellano) marcas.push_back(P(x + ancho / 2, y));
+    x += ancho;
   }
-  perfil.push_back(P(400 + 16 * paso, 3900));
-  d.pluma(plumaNula);
+  perfil.push_back(P(x, y0));
+  d.pluma({PS_SOLID, 2, {90, 60, 30}});
   d.pincel({BS_SOLID, {204, 153, 102}});
   d.poligono(perfil);
-  // Markers every four steps: where the stairs turn a corner.
+  // A marker over each landing: where the stair turns a corner.
+  d.pluma(plumaNula);
   d.pincel({BS_SOLID, colores::pardoRojizo});
-  for (int i = 4; i <= 16; i += 4) {
-    const int x = 400 + i * paso, y = 3900 - i * alto;
-    d.poligono({P(x - 50, y - 140), P(x + 50, y - 140), P(x, y - 40)});
-  }
-  QImage arriba = lienzo(200, 200);
+  for (const Punto& m : marcas)
+    d.poligono({P(m.x - 50, m.y - 150), P(m.x + 50, m.y - 150), P(m.x, m.y - 50)});
+  // From above: each block lighter the higher it stands; the first one ringed in red.
+  QImage arriba = lienzo(260, 280);
   QPainter q(&arriba);
   q.setRenderHint(QPainter::Antialiasing);
-  q.setPen(QPen(QColor(60, 40, 20), 2));
-  for (int i = 0; i < 16; ++i) {
-    const int lado = i / 4, k = i % 4;
-    q.setBrush(QColor::fromHsv(30, 80 + i * 10, 240 - i * 6));
-    QRectF r;
-    switch (lado) {
-      case 0:
-        r = QRectF(20 + k * 40, 20, 40, 40);
-        break;
-      case 1:
-        r = QRectF(140, 20 + k * 40, 40, 40);
-        break;
-      case 2:
-        r = QRectF(140 - k * 40, 140, 40, 40);
-        break;
-      case 3:
-        r = QRectF(20, 140 - k * 40, 40, 40);
-        break;
-    }
-    q.drawRect(r);
+  QRectF plano;
+  for (int n = 0; n < e.bloques(); ++n) plano |= e.bloque(n).planta;
+  const double k = std::min(236 / plano.width(), 256 / plano.height());
+  q.translate(130, 140);
+  q.scale(k, k);
+  q.translate(-plano.center());
+  for (int n = 0; n < e.bloques(); ++n) {
+    const double t = double(n) / (e.bloques() - 1);
+    q.setPen(QPen(QColor(60, 40, 20), 2 / k));
+    q.setBrush(QColor::fromHsvF(0.08, 0.75 - 0.55 * t, 0.55 + 0.43 * t));
+    q.drawRect(e.bloque(n).planta);
   }
+  q.setPen(QPen(QColor(210, 30, 30), 4 / k));
+  q.setBrush(Qt::NoBrush);
+  q.drawRect(e.bloque(0).planta.adjusted(0.15, 0.15, -0.15, -0.15));
+  q.drawRect(e.bloque(e.bloques() - 1).planta.adjusted(0.15, 0.15, -0.15, -0.15));
   q.end();
-  d.mapaDeBits(arriba, C(3200, 1550, 1800, 1900), 24);
+  d.mapaDeBits(arriba, C(3600, 1800, 1700, 1960), 24);
 }
 
-// An endless stair in one-bit engraving, and staves with notes that climb and start again.
+// The engraved tower with the looping stair on its top, and staves with notes that climb and
+// start again.
 void nota54(Diapositiva& d) {
-  QImage torre = lienzo(240, 240);
+  const EscaleraPenrose e(5, 5, 2, 2, 1.8, 22, 0.6, 150);
+  const Caja caja = C(400, 1740, 2300, 2360);
+  QImage torre = lienzo(640, 616);
+  const QTransform t = grabarEscalera(torre, e, 16);
   {
+    // Narrow windows in two rows on the two outer walls, black like the gaps of an engraving.
     QPainter q(&torre);
-    q.setPen(QPen(Qt::black, 2));
-    q.setBrush(Qt::white);
-    const QColor tonos[3] = {Qt::white, Qt::white, Qt::white};
-    for (const Faceta& f : triangoloPenrose(QPointF(120, 50), 22, 5, tonos))
-      q.drawPolygon(QPolygonF(QList<QPointF>(f.puntos.begin(), f.puntos.end())));
-    for (int y = 200; y < 240; y += 6) q.drawLine(0, y, 240, y);  // engraved ground
-  }
-  d.mapaDeBits(torre.convertToFormat(QImage::Format_Mono).convertToFormat(QImage::Format_RGB32),
-               C(300, 1600, 2200, 2350), 1);
-  QImage pauta = lienzo(320, 160);
-  {
-    QPainter q(&pauta);
-    q.setPen(QPen(Qt::black, 1));
-    for (int l = 0; l < 5; ++l) q.drawLine(0, 50 + l * 12, 320, 50 + l * 12);
+    q.setRenderHint(QPainter::Antialiasing, false);
+    q.setPen(Qt::NoPen);
     q.setBrush(Qt::black);
-    for (int i = 0; i < 14; ++i) {
-      const int y = 104 - (i % 7) * 9;
-      q.drawEllipse(QPointF(20 + i * 21, y), 6, 4.5);
-      q.drawLine(QPointF(26 + i * 21, y), QPointF(26 + i * 21, y - 30));
+    const double W = 1.8, a = 5, b = 5, base = -e.fondo();
+    for (int fila = 0; fila < 2; ++fila) {
+      const double z = base + 40 + fila * 50;
+      for (double u : {0.5 + W, 2.5 + W, 4.5 + W})
+        q.drawPolygon(t.map(QPolygonF({e.S(a + W, u - 0.2, z), e.S(a + W, u + 0.2, z),
+                                       e.S(a + W, u + 0.2, z + 24), e.S(a + W, u - 0.2, z + 24)})));
+      for (double u : {a + W / 2, a - 0.5, a - 1.5})
+        q.drawPolygon(
+            t.map(QPolygonF({e.S(u - 0.2, b + 2 * W, z), e.S(u + 0.2, b + 2 * W, z),
+                             e.S(u + 0.2, b + 2 * W, z + 24), e.S(u - 0.2, b + 2 * W, z + 24)})));
     }
   }
-  d.mapaDeBits(pauta, C(2800, 1900, 2700, 1350), 1);
+  d.mapaDeBits(torre, caja, 1);
+  QImage pauta = lienzo(960, 480);
+  {
+    QPainter q(&pauta);
+    q.setRenderHint(QPainter::Antialiasing, false);
+    q.setPen(QPen(Qt::black, 3));
+    for (int l = 0; l < 5; ++l) q.drawLine(20, 150 + l * 36, 940, 150 + l * 36);
+    q.drawLine(20, 150, 20, 294);
+    q.drawLine(940, 150, 940, 294);
+    // Two climbs of seven notes each, the second starting where the first did.
+    for (int i = 0; i < 14; ++i) {
+      const double x = 90 + i * 60, y = 330 - (i % 7) * 27;
+      QPainterPath cabeza;
+      cabeza.addEllipse(QPointF(0, 0), 17, 12);
+      q.save();
+      q.translate(x, y);
+      q.rotate(-20);
+      q.fillPath(cabeza, Qt::black);
+      q.restore();
+      q.setPen(QPen(Qt::black, 4));
+      q.drawLine(QPointF(x + 15, y - 4), QPointF(x + 15, y - 110));
+      // Ledger lines under the staff.
+      q.setPen(QPen(Qt::black, 3));
+      if (y > 320) q.drawLine(QPointF(x - 26, 330), QPointF(x + 26, 330));
+    }
+  }
+  d.mapaDeBits(pauta, C(3000, 2100, 2700, 1440), 1);
+}
+
+// An ant seen from above on a tread: abdomen, thorax and head along `f`, three legs a side
+// along `s`, two feelers, and a crumb held up in its jaws.
+void hormiga(QPainter& q, QPointF p, QPointF f, QPointF s) {
+  auto el = [&](QPointF c, double a, double b) {
+    QPolygonF e;
+    for (int i = 0; i < 20; ++i) {
+      const double t = i * kPi / 10;
+      e << c + f * (a * std::cos(t)) + s * (b * std::sin(t));
+    }
+    q.drawPolygon(e);
+  };
+  q.setPen(QPen(Qt::black, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  for (int lado : {-1, 1})
+    for (int k = -1; k <= 1; ++k) {
+      const QPointF base = p + f * (0.05 * k);
+      const QPointF rodilla = base + s * (0.32 * lado) + f * (0.18 * k);
+      q.drawPolyline(QPolygonF({base, rodilla, rodilla + s * (0.14 * lado) + f * (0.2 * k)}));
+    }
+  for (int lado : {-1, 1}) {
+    const QPointF cab = p + f * 0.36;
+    q.drawPolyline(
+        QPolygonF({cab, cab + f * 0.14 + s * (0.12 * lado), cab + f * 0.22 + s * (0.22 * lado)}));
+  }
+  q.setPen(Qt::NoPen);
+  q.setBrush(Qt::black);
+  el(p - f * 0.3, 0.22, 0.15);
+  el(p, 0.12, 0.08);
+  el(p + f * 0.34, 0.09, 0.08);
+  q.setPen(QPen(Qt::black, 2));
+  q.setBrush(Qt::white);
+  el(p + f * 0.52, 0.1, 0.1);
+}
+
+// Ants climbing the looping stair as an engraving, each on its tread facing up the flight; the
+// top and bottom steps pointed out for the two labels.
+const EscaleraPenrose& escalera55() {
+  static const EscaleraPenrose e(5, 5, 2, 2, 2.0, 22, 0.6, 40);
+  return e;
 }
 
 void hormigas55(Diapositiva& d) {
-  d.mapaDeBits(escaleraSinFin(360, 260), C(900, 1560, 4000, 2500), 1);
-  QImage h = lienzoTransparente(360, 260);
+  const EscaleraPenrose& e = escalera55();
+  const Caja caja = C(1300, 1560, 3600, 2440);
+  QImage img = lienzo(1020, 648);
+  const QTransform t = grabarEscalera(img, e, 30);
+  d.mapaDeBits(img, caja, 1);
+  QImage h = lienzoTransparente(img.width(), img.height());
   QPainter q(&h);
-  q.setPen(Qt::NoPen);
+  q.setRenderHint(QPainter::Antialiasing, false);
+  const int hormigas[] = {2, 4, 7, 9, 11, 14, 16};
+  for (int n : hormigas) {
+    const QPointF p = t.map(e.enHuella(n, 0.5, 0.5));
+    const QPointF sig = t.map(e.enHuella(n + 1, 0.5, 0.5));
+    // Up the flight on paper, and across it: a step's depth long.
+    const QRectF& r = e.bloque(n).planta;
+    const bool alongX = std::abs(e.bloque(n + 1).planta.center().x() - r.center().x()) > 0.5;
+    const QPointF a = t.map(e.enHuella(n, alongX ? 0.0 : 0.5, alongX ? 0.5 : 0.0));
+    const QPointF b = t.map(e.enHuella(n, alongX ? 0.5 : 1.0, alongX ? 1.0 : 0.5));
+    QPointF f = sig - p, s = b - a;
+    f *= 1.0 / std::hypot(f.x(), f.y());
+    const double largo = std::hypot((p - a).x(), (p - a).y()) * 1.6;
+    hormiga(q, p, f * largo, s * (largo / std::hypot(s.x(), s.y())));
+  }
+  // Leaders from the two labels to the first and the last step.
+  auto enImagen = [&](QPointF r) {
+    return QPointF((r.x() - caja.x) / caja.ancho * img.width(),
+                   (r.y() - caja.y) / caja.alto * img.height());
+  };
+  q.setPen(QPen(Qt::black, 3));
   q.setBrush(Qt::black);
-  for (int i = 0; i < 6; ++i) {
-    const QPointF c(110 + i * 28, 92 + (i % 2) * 8);
-    q.drawEllipse(c, 4, 3);
-    q.drawEllipse(c + QPointF(6, 0), 3, 3);
-    q.drawEllipse(c + QPointF(11, 0), 3.5, 3);
-    q.setBrush(Qt::white);
-    q.drawEllipse(c + QPointF(16, -4), 2, 2);  // the crumb
-    q.setBrush(Qt::black);
+  for (auto [n, desde] :
+       {std::pair{0, QPointF(2300, 1720)}, std::pair{e.bloques() - 1, QPointF(2050, 2200)}}) {
+    const QPointF a = enImagen(desde), b = t.map(e.enHuella(n, 0.35, 0.5));
+    q.drawLine(a, b);
+    q.drawEllipse(b, 5, 5);
   }
   q.end();
-  d.mascara(h, C(900, 1560, 4000, 2500), 1);
+  d.mascara(h, caja, 1);
 }
 
-// The tower of four stairs, drawn after the mark and over it.
+// The tower of four stairs, drawn after the mark and over it: one flight along each wall of its
+// top, each ending where the next begins, and the last arriving at the door of the first
+// landing. Flat tones only, for a four-bit pair.
 void torre56(Diapositiva& d) {
-  QImage img = lienzoTransparente(240, 300);
+  const EscaleraPenrose e(5, 5, 2, 2, 1.7, 22, 0.6, 230);
+  const double W = 1.7, z0 = e.altura(0), alto = 2.6 * 22;  // the turret over the first landing
+  const QColor piedra(240, 220, 170), media(200, 150, 90), sombra(130, 80, 50), linea(60, 30, 10),
+      hueco(30, 20, 20), tejado(190, 40, 30);
+  const QPolygonF torreon[3] = {
+      {e.S(-W, -1.2, z0 + alto), e.S(0, -1.2, z0 + alto), e.S(0, 0, z0 + alto),
+       e.S(-W, 0, z0 + alto)},
+      {e.S(0, -1.2, z0), e.S(0, 0, z0), e.S(0, 0, z0 + alto), e.S(0, -1.2, z0 + alto)},
+      {e.S(-W, 0, z0), e.S(0, 0, z0), e.S(0, 0, z0 + alto), e.S(-W, 0, z0 + alto)}};
+  // The ground round the tower's foot: it runs down over the mark.
+  const double base = -e.fondo();
+  const QPolygonF suelo({e.S(-W - 1.5, -2.5, base), e.S(5 + W + 2.5, -2.5, base),
+                         e.S(5 + W + 2.5, 5 + 2 * W + 1.5, base),
+                         e.S(-W - 1.5, 5 + 2 * W + 1.5, base)});
+  QRectF caja = e.caja() | suelo.boundingRect();
+  for (const QPolygonF& p : torreon) caja |= p.boundingRect();
+  const Caja destino = C(1900, 1420, 3868, 2908);
+  QImage img = lienzoTransparente(797, 600);
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing, false);
-  q.setPen(QPen(Qt::black, 2));
-  const QColor caras[3] = {QColor(255, 255, 0), QColor(255, 128, 0), QColor(128, 64, 0)};
-  const double lado = 16, cx = 0.866 * lado, cy = 0.5 * lado;
-  const QPointF o(120, 30);
-  auto pr = [&](double x, double y, double z) {
-    return o + QPointF((x - y) * cx, (x + y) * cy - z * lado);
-  };
-  q.setBrush(caras[1]);
-  q.drawPolygon(QPolygonF({pr(5, 0, 0), pr(5, 5, 0), pr(5, 5, -14), pr(5, 0, -14)}));
-  q.setBrush(caras[2]);
-  q.drawPolygon(QPolygonF({pr(0, 5, 0), pr(5, 5, 0), pr(5, 5, -14), pr(0, 5, -14)}));
-  q.setBrush(caras[0]);
-  q.drawPolygon(QPolygonF({pr(0, 0, 0), pr(5, 0, 0), pr(5, 5, 0), pr(0, 5, 0)}));
-  // A stair climbing each visible wall.
-  q.setBrush(Qt::white);
-  for (int i = 0; i < 10; ++i) {
-    q.drawPolygon(QPolygonF({pr(5, i * 0.5, -13 + i), pr(5, i * 0.5 + 0.5, -13 + i),
-                             pr(5, i * 0.5 + 0.5, -12.6 + i), pr(5, i * 0.5, -12.6 + i)}));
-    q.drawPolygon(
-        QPolygonF({pr(i * 0.5, 5, -6 - i * 0.6), pr(i * 0.5 + 0.5, 5, -6 - i * 0.6),
-                   pr(i * 0.5 + 0.5, 5, -5.6 - i * 0.6), pr(i * 0.5, 5, -5.6 - i * 0.6)}));
+  encajar(q, caja, QSizeF(600, 600), 4);
+  q.setPen(Qt::NoPen);
+  q.setBrush(QColor(120, 160, 70));
+  q.drawPolygon(suelo);
+  // The lawn runs on to the corner of the picture, over the mark.
+  const QTransform aImagen = q.transform();
+  q.resetTransform();
+  q.drawPolygon(QPolygonF({aImagen.map(suelo[1]), QPointF(img.width() - 4, 560),
+                           QPointF(img.width() - 60, img.height() - 4), aImagen.map(suelo[2])}));
+  q.setTransform(aImagen);
+  q.setPen(QPen(linea, 1.6));
+  // The turret with the first door, behind the first landing.
+  const QColor tonosTorreon[3] = {tejado, media, sombra};
+  for (int i = 0; i < 3; ++i) {
+    q.setBrush(tonosTorreon[i]);
+    q.drawPolygon(torreon[i]);
   }
-  q.setBrush(Qt::black);
-  q.drawRect(QRectF(pr(0.5, 5, -12).x(), pr(0.5, 5, -12).y() - 16, 10, 16));  // the first door
+  QPainterPath puerta;
+  puerta.moveTo(e.S(-0.45 * W, 0, z0));
+  puerta.lineTo(e.S(-0.45 * W, 0, z0 + 0.55 * alto));
+  puerta.lineTo(e.S(-0.55 * W, 0, z0 + 0.7 * alto));
+  puerta.lineTo(e.S(-0.65 * W, 0, z0 + 0.55 * alto));
+  puerta.lineTo(e.S(-0.65 * W, 0, z0));
+  puerta.closeSubpath();
+  q.setBrush(hueco);
+  q.drawPath(puerta);
+  // The stair: walls in flat tones without joints, then the edges that show the steps.
+  e.pintar([&](const QPolygonF& p, CaraBloque c, const EscaleraPenrose::Bloque&) {
+    q.setPen(Qt::NoPen);
+    q.setBrush(c == CaraBloque::Huella ? piedra : c == CaraBloque::Este ? media : sombra);
+    q.drawPolygon(p);
+    q.setPen(QPen(linea, 1.6));
+    if (c == CaraBloque::Huella) {
+      q.setBrush(Qt::NoBrush);
+      q.drawPolygon(p);
+    } else {
+      q.drawLine(p[0], p[1]);
+    }
+  });
+  // The tower's outer corner and foot, and two rows of windows on each outer wall.
+  const double a = 5, b = 5;
+  q.setPen(QPen(linea, 1.6));
+  q.drawLine(e.S(a + W, b + 2 * W, e.altura(12)), e.S(a + W, b + 2 * W, base));
+  q.drawPolyline(QPolygonF(
+      {e.S(a + W, W, base), e.S(a + W, b + 2 * W, base), e.S(a - 2 - W, b + 2 * W, base)}));
+  q.setBrush(hueco);
+  q.setPen(Qt::NoPen);
+  for (int fila = 0; fila < 2; ++fila) {
+    const double z = base + 60 + fila * 75;
+    for (double t : {1.0 + W, 3.0 + W, 5.0 + W}) {
+      const double y0 = t - 0.25, y1 = t + 0.25;
+      q.drawPolygon(QPolygonF(
+          {e.S(a + W, y0, z), e.S(a + W, y1, z), e.S(a + W, y1, z + 30), e.S(a + W, y0, z + 30)}));
+    }
+    for (double t : {a + W - 0.8, a - 1.2, a - 3.0}) {
+      const double x0 = t - 0.25, x1 = t + 0.25;
+      q.drawPolygon(QPolygonF({e.S(x0, b + 2 * W, z), e.S(x1, b + 2 * W, z),
+                               e.S(x1, b + 2 * W, z + 30), e.S(x0, b + 2 * W, z + 30)}));
+    }
+  }
   q.end();
-  d.mascara(img, C(3900, 1500, 1800, 2760), 4);
+  d.mascara(img, destino, 4);
 }
 
 void escalera66(Diapositiva& d) {
@@ -313,30 +411,89 @@ void acueducto69(Diapositiva& d) {
   d.mapaDeBits(arcos(160, 200, true), C(4000, 1760, 1500, 2000), 1);
 }
 
-// Escher's kind of waterfall: an engraved tribar of channels, and the water as two blue polygons.
+// Escher's kind of waterfall, as an engraving: a tribar of three beams, two of them level
+// channels on towers, the third the tower itself. The water runs along the channels to the top
+// corner, falls from a spout onto a wheel at the tower's foot and enters the first channel
+// again; the water is two blue polygons over the engraving.
 void agua70(Diapositiva& d) {
-  QImage img = lienzo(360, 300);
+  constexpr double L = 6, G = 2.2;  // beam length and the towers' height below the channels
+  const double lado = 44, cx = 0.866 * lado, cy = 0.5 * lado;
+  const QPointF o(270, 128);  // the top corner on the image
+  auto S = [&](double x, double y, double z) {
+    return o + QPointF((x - y) * cx, (x + y) * cy - z * lado);
+  };
+  QImage img = lienzo(640, 504);
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing, false);
-  q.setPen(QPen(Qt::black, 2));
-  const QColor blancos[3] = {Qt::white, Qt::white, Qt::white};
-  for (const Faceta& f : triangoloPenrose(QPointF(180, 40), 28, 6, blancos)) {
+  const QPen pluma(Qt::black, 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+  const QBrush este = rayado(7, 2, false), sur = rayado(4, 2, true);
+  // A box's three faces that show, the top one with a channel cut along it if asked.
+  auto caja = [&](double x0, double x1, double y0, double y1, double z0, double z1, int canal) {
+    q.setPen(pluma);
+    q.setBrush(este);
+    q.drawPolygon(QPolygonF({S(x1, y0, z0), S(x1, y1, z0), S(x1, y1, z1), S(x1, y0, z1)}));
+    q.setBrush(sur);
+    q.drawPolygon(QPolygonF({S(x0, y1, z0), S(x1, y1, z0), S(x1, y1, z1), S(x0, y1, z1)}));
     q.setBrush(Qt::white);
-    q.drawPolygon(QPolygonF(QList<QPointF>(f.puntos.begin(), f.puntos.end())));
+    q.drawPolygon(QPolygonF({S(x0, y0, z1), S(x1, y0, z1), S(x1, y1, z1), S(x0, y1, z1)}));
+    q.setPen(QPen(Qt::black, 2));
+    if (canal == 1)  // along x
+      q.drawPolygon(QPolygonF({S(x0, y0 + 0.3, z1), S(x1 - 0.3, y0 + 0.3, z1),
+                               S(x1 - 0.3, y1 - 0.3, z1), S(x0, y1 - 0.3, z1)}));
+    if (canal == 2)  // along y
+      q.drawPolygon(QPolygonF({S(x0 + 0.3, y0 + 0.3, z1), S(x1 - 0.3, y0 + 0.3, z1),
+                               S(x1 - 0.3, y1, z1), S(x0 + 0.3, y1, z1)}));
+  };
+  caja(L - 1, L, 0, 1, -G, 0, 0);                       // the tower under the far corner
+  caja(0, L, 0, 1, 0, 1, 1);                            // the first channel, along x
+  caja(-2.6, 0, 0.2, 0.8, 0.55, 0.85, 1);               // its spout
+  caja(L - 3.4, L - 1, L - 0.8, L - 0.2, 0.5, 0.9, 1);  // the wheel's race, under the tower
+  caja(L - 1, L, L - 1, L, -G, 0, 0);                   // the foot of the tower
+  caja(L - 1, L, 1, L, 0, 1, 2);                        // the second channel, along y
+  caja(L - 1, L, L - 1, L, 1, L, 0);                    // the tower, up to the top corner
+  // The start of the first channel again, over the tower's top: the impossible joint.
+  q.setPen(Qt::NoPen);
+  q.setBrush(sur);
+  q.drawPolygon(QPolygonF({S(0, 1, 0), S(1, 1, 0), S(1, 1, 1), S(0, 1, 1)}));
+  q.setBrush(Qt::white);
+  q.drawPolygon(QPolygonF({S(0, 0, 1), S(1, 0, 1), S(1, 1, 1), S(0, 1, 1)}));
+  q.setPen(pluma);
+  q.drawPolyline(QPolygonF({S(1, 0, 1), S(0, 0, 1), S(0, 1, 1), S(1, 1, 1)}));
+  q.drawPolyline(QPolygonF({S(0, 1, 1), S(0, 1, 0), S(1, 1, 0)}));
+  q.setPen(QPen(Qt::black, 2));
+  q.drawPolyline(QPolygonF({S(1, 0.3, 1), S(0, 0.3, 1), S(0, 0.7, 1), S(1, 0.7, 1)}));
+  // The wheel at the tower's foot, under the spout.
+  const double R = 40;
+  const QPointF rueda = S(L - 3.4, L - 0.5, 0.9) + QPointF(0, -R + 12);
+  const QPointF caida(rueda.x() + 2, S(-2.3, 0.5, 0.85).y());
+  q.setPen(QPen(Qt::black, 3));
+  q.setBrush(Qt::white);
+  q.drawEllipse(rueda, R, R);
+  q.drawEllipse(rueda, 8, 8);
+  for (int i = 0; i < 12; ++i) {
+    const double t = i * kPi / 6;
+    const QPointF u(std::cos(t), std::sin(t));
+    q.drawLine(rueda + u * 8, rueda + u * R);
+    q.drawLine(rueda + u * R, rueda + u * (R + 9) + QPointF(-u.y(), u.x()) * 7);
   }
-  // The fall: hatched lines from the upper corner down to the wheel.
-  for (int x = 0; x < 6; ++x) q.drawLine(QPointF(120 + x * 4, 60), QPointF(120 + x * 4, 280));
-  q.drawEllipse(QPointF(132, 270), 24, 24);
   q.end();
-  const Caja c = C(1300, 1560, 3200, 2500);
+  const Caja c = C(1250, 1600, 3400, 2680);
   d.mapaDeBits(img, c, 1);
+  auto en = [&](QPointF p) {
+    return P(c.x + int(p.x() / img.width() * c.ancho), c.y + int(p.y() / img.height() * c.alto));
+  };
   d.pluma(plumaNula);
   d.pincel({BS_SOLID, {51, 102, 255}});
-  auto en = [&](double x, double y) {
-    return P(c.x + int(x / 360 * c.ancho), c.y + int(y / 300 * c.alto));
-  };
-  d.poligono({en(118, 56), en(146, 56), en(146, 270), en(118, 270)});
-  d.poligono({en(150, 52), en(290, 130), en(290, 142), en(150, 64)});
+  // The water in the channels: from the wheel along y, then along x to the spout.
+  const double e0 = 0.38, e1 = 0.62;
+  d.poligono({en(S(L - e1, L - 1, 1)), en(S(L - e1, e1, 1)), en(S(-2.6, e1, 0.85)),
+              en(S(-2.6, e0, 0.85)), en(S(L - e0, e0, 1)), en(S(L - e0, L - 1, 1))});
+  // From the wheel along its race, on under the tower.
+  d.poligono({en(S(L - 3.4, L - 0.62, 0.9)), en(S(L - 1, L - 0.62, 0.9)),
+              en(S(L - 1, L - 0.38, 0.9)), en(S(L - 3.4, L - 0.38, 0.9))});
+  // The fall, from the spout down onto the wheel.
+  d.poligono({en(caida + QPointF(-8, 0)), en(caida + QPointF(6, 0)), en(rueda + QPointF(12, -R)),
+              en(rueda + QPointF(-2, -R))});
 }
 
 // The convex hull of a few points, in order round it.

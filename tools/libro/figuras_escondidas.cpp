@@ -4,7 +4,9 @@
 #include <QPainterPath>
 
 #include "azar.h"
+#include "camuflaje.h"
 #include "casa.h"
+#include "curvas.h"
 #include "figuras.h"
 #include "geometria.h"
 
@@ -12,71 +14,97 @@ namespace quim::libro {
 
 namespace {
 
-// The outline of a standing man in a cocked hat, hands behind his back, in a w x h field.
-QPainterPath napoleon(double cx, double top, double k) {
-  QPainterPath p;
-  p.setFillRule(Qt::WindingFill);
-  auto X = [&](double x) { return cx + x * k; };
-  auto Y = [&](double y) { return top + y * k; };
-  // Bicorne, worn sideways.
-  p.moveTo(X(-16), Y(12));
-  p.cubicTo(X(-10), Y(-2), X(10), Y(-2), X(16), Y(12));
-  p.cubicTo(X(6), Y(9), X(-6), Y(9), X(-16), Y(12));
-  p.addEllipse(QPointF(X(0), Y(18)), 6 * k, 8 * k);  // head
-  // Coat: shoulders, body and tails.
-  QPainterPath c;
-  c.moveTo(X(-4), Y(24));
-  c.lineTo(X(-13), Y(31));
-  c.lineTo(X(-15), Y(62));
-  c.lineTo(X(-12), Y(80));
-  c.lineTo(X(12), Y(80));
-  c.lineTo(X(15), Y(62));
-  c.lineTo(X(13), Y(31));
-  c.lineTo(X(4), Y(24));
-  c.closeSubpath();
-  p.addPath(c);
-  // Legs and boots.
-  p.addRect(QRectF(X(-9), Y(78), 7 * k, 36 * k));
-  p.addRect(QRectF(X(2), Y(78), 7 * k, 36 * k));
-  p.addRect(QRectF(X(-11), Y(112), 10 * k, 4 * k));
-  p.addRect(QRectF(X(1), Y(112), 10 * k, 4 * k));
-  return p;
-}
+// A standing man in a cocked hat worn sideways, in a long coat, feet together, as one outline
+// without holes: x from his middle, y from the top of the hat, 116 tall.
+const std::vector<QPointF> kNapoleon = {
+    {-19, 12}, {-10, 3},  {0, 0},    {10, 3},   {19, 12},   {9, 12},   {7, 17},   {6, 24},
+    {4, 27},   {13, 31},  {15, 45},  {15, 62},  {14, 80},   {9, 82},   {8, 100},  {9, 112},
+    {12, 116}, {1, 116},  {0, 112},  {-1, 116}, {-12, 116}, {-9, 112}, {-8, 100}, {-9, 82},
+    {-14, 80}, {-15, 62}, {-15, 45}, {-13, 31}, {-4, 27},   {-6, 24},  {-7, 17},  {-9, 12}};
 
+// Two willows lean together over the grave. Nothing is drawn of the emperor: he is the sky left
+// between their inner edges, the leaves cut at his hat and shoulders, the trunks at his coat
+// and boots, and the gap runs on up into the sky above him.
 QImage tumba() {
-  QImage img(195, 235, QImage::Format_RGB32);
-  const QColor cielo(236, 232, 214), hoja(46, 84, 52), hojaClara(78, 122, 70), tronco(86, 64, 44);
-  img.fill(cielo);
+  const int w = 195, h = 235;
+  QImage img(w, h, QImage::Format_RGB32);
+  const QColor cielo(236, 232, 214), tronco(86, 64, 44), troncoOscuro(62, 46, 32);
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
+  QLinearGradient luz(0, 0, 0, 200);  // one sky behind and between the trees
+  luz.setColorAt(0, QColor(214, 222, 226));
+  luz.setColorAt(1, cielo);
+  q.fillRect(img.rect(), luz);
   q.setPen(Qt::NoPen);
-  // Two weeping willows whose inner edges meet in the middle.
-  Azar a(14);
-  for (int lado : {-1, 1}) {
-    const double cx = 97 + lado * 56;
-    q.setBrush(hoja);
-    q.drawEllipse(QPointF(cx, 92), 78, 92);
-    q.setBrush(hojaClara);
-    for (int i = 0; i < 60; ++i) {
-      const double x = cx + a.entre(-70, 70), y = 30 + a.entre(0, 140);
-      q.drawEllipse(QPointF(x, y), 3, 9);
-    }
-    q.setBrush(tronco);
-    q.drawRect(QRectF(cx - 7 - lado * 16, 150, 14, 52));
+  QPainterPath el = QTransform::fromTranslate(97, 44).scale(1.32, 1.32).map(curvaPor(kNapoleon));
+  // The sky opens above his hat, so that the gap is one with the sky.
+  QPainterPath hueco = el;
+  hueco.addPath(curvaPor({{60, -10}, {136, -10}, {112, 20}, {101, 42}, {93, 42}, {82, 20}}));
+  hueco.addRect(QRectF(88, 190, 18, 20));  // and below, between his boots and the grass
+  hueco = hueco.simplified();
+  // Each tree runs from an outer edge of its own to his outline: the left one holds his back,
+  // the right one his front. Leaves above his shoulders, bark below.
+  QPainterPath arboles = curvaPor({{44, 208},
+                                   {58, 180},
+                                   {64, 140},
+                                   {56, 104},
+                                   {30, 76},
+                                   {12, 44},
+                                   {18, 14},
+                                   {44, 2},
+                                   {97, 0},
+                                   {150, 2},
+                                   {176, 14},
+                                   {182, 44},
+                                   {164, 76},
+                                   {138, 104},
+                                   {130, 140},
+                                   {136, 180},
+                                   {150, 208}});
+  arboles = arboles.subtracted(hueco);
+  QPainterPath abajo;
+  abajo.addRect(QRectF(0, 96, w, h));
+  const QPainterPath troncos = arboles.intersected(abajo);
+  const QPainterPath copas = arboles.subtracted(abajo);
+  q.setBrush(tronco);
+  q.drawPath(troncos);
+  q.save();
+  q.setClipPath(troncos);
+  q.setPen(QPen(troncoOscuro, 1.2));
+  Azar b(141);
+  for (int i = 0; i < 40; ++i) {  // furrows of the bark
+    const double x = b.entre(20, 176), y = b.entre(96, 200);
+    q.drawLine(QPointF(x, y), QPointF(x + (x < 97 ? -2 : 2), y + b.entre(8, 20)));
   }
-  // The gap between the trees is the emperor: cut his outline out of the leaves.
-  q.setBrush(cielo);
-  q.drawPath(napoleon(97, 44, 1.32));
-  // Ground, the grave and its railing.
+  q.restore();
+  const QColor hojas[3] = {QColor(46, 84, 52), QColor(66, 108, 62), QColor(34, 66, 42)};
+  Azar a(14);
+  const Aspecto aspecto = [&](QPointF p, bool dentro) {
+    Textura t;
+    if (dentro) return t;
+    // Willow leaves, thick in the crowns and hanging in loose strands beside them.
+    const bool suelta = !copas.contains(p) && p.y() < 150 && (p.x() < 60 || p.x() > 134) &&
+                        std::sin(p.x() * 0.9) > 0.3;
+    t.densidad = copas.contains(p) ? 0.95 : suelta ? 0.3 : 0;
+    t.radio = 4.5;
+    t.alargado = 0.35;
+    t.giro = kPi / 2 + 0.3 * std::sin(p.x() * 0.7 + p.y());
+    t.irregular = 0.2;
+    t.tono = hojas[int(std::abs(p.x() * 5 + p.y() * 3)) % 3];
+    return t;
+  };
+  esconder(q, QRectF(0, 0, w, 160), hueco, aspecto, a, 12000);
+  // Ground, the grave and its railing, in front of his boots.
+  q.setPen(Qt::NoPen);
   q.setBrush(QColor(150, 140, 110));
-  q.drawRect(QRectF(0, 200, 195, 35));
+  q.drawRect(QRectF(0, 203, w, 32));
   q.setBrush(QColor(190, 188, 180));
-  q.drawRect(QRectF(55, 202, 85, 18));
+  q.drawRect(QRectF(55, 210, 85, 14));
   q.setBrush(QColor(120, 118, 112));
-  q.drawRect(QRectF(55, 218, 85, 5));
+  q.drawRect(QRectF(55, 222, 85, 4));
   q.setPen(QPen(QColor(40, 40, 40), 1.2));
-  for (int x = 46; x <= 150; x += 8) q.drawLine(QPointF(x, 196), QPointF(x, 226));
-  q.drawLine(QPointF(46, 198), QPointF(150, 198));
+  for (int x = 46; x <= 150; x += 8) q.drawLine(QPointF(x, 206), QPointF(x, 230));
+  q.drawLine(QPointF(46, 208), QPointF(150, 208));
   return img;
 }
 

@@ -7,35 +7,34 @@
 #include "casa.h"
 #include "figuras.h"
 #include "geometria.h"
+#include "pintura.h"
+#include "vigas.h"
 
 namespace quim::libro {
 
 namespace {
 
-const std::vector<QColor> kTonos = {QColor(204, 51, 0), QColor(51, 153, 51), QColor(51, 51, 204)};
+// Lit top, mid side, dark side.
+const std::vector<QColor> kTonos = {QColor(250, 214, 120), QColor(204, 51, 0), QColor(51, 51, 153)};
 
+// Five beams round a pentagon in banded tones, and a hexagon beside it, painted. The page's own
+// frame is narrower for its height than a standard slide's.
 void pentagono44(Diapositiva& d) {
-  d.pluma(plumaNula);
-  for (const Faceta& f : barrasImposibles(5, QPointF(1900, 2800), 1000, 270, kTonos)) {
-    std::vector<Punto> v;
-    for (const QPointF& q : f.puntos)
-      v.push_back(redondo(q.x(), 2800 + (q.y() - 2800) * 0.94));  // round in the box
-    d.pincel(
-        {BS_SOLID, {uint8_t(f.color.red()), uint8_t(f.color.green()), uint8_t(f.color.blue())}});
-    d.poligono(v);
-  }
-  // A small impossible hexagon, painted.
-  QImage h(300, 280, QImage::Format_RGB32);
-  h.fill(Qt::white);
+  const double paso = pasoY(5219, 4023);
+  const auto v =
+      encajadas(vigasImposibles({.lados = 5, .ancho = 30}), QRectF(300, 1600, 3100, 2450), paso);
+  dibujarVigas(d, enBandas(v, 7), kTonos, {PS_SOLID, 18, {40, 25, 20}}, aristasDe(v), 16);
+  const Caja caja = C(3650, 2000, 1600, 1900);
+  const QSize s(300, 300);
+  QImage h = lienzo(s.width(), s.height());
   QPainter q(&h);
   q.setRenderHint(QPainter::Antialiasing);
-  q.setPen(Qt::NoPen);
-  for (const Faceta& f : barrasImposibles(6, QPointF(150, 140), 118, 34, kTonos)) {
-    q.setBrush(f.color);
-    q.drawPolygon(QPolygonF(QList<QPointF>(f.puntos.begin(), f.puntos.end())));
-  }
+  const std::vector<QBrush> tonos = {kTonos[0], kTonos[1], kTonos[2]};
+  pintarVigas(
+      q, encajadas(vigasImposibles({.lados = 6, .ancho = 26, .giro = 0}), QRectF(8, 8, 284, 284)),
+      tonos, QPen(QColor(40, 25, 20), 2.5));
   q.end();
-  d.mapaDeBits(h, C(3800, 2200, 1400, 1400), 24);
+  d.mapaDeBits(h, cajaProporcionada(s, caja, paso), 24);
 }
 
 // An eye looking at an impossible triangle: three glances, each landing on a corner that is

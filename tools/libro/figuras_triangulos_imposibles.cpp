@@ -14,6 +14,8 @@
 #include "figuras.h"
 #include "geometria.h"
 #include "pintura.h"
+#include "tribar.h"
+#include "vigas.h"
 
 namespace quim::libro {
 
@@ -43,28 +45,75 @@ QImage dibujoDeLineas(int w, int h, const std::vector<Faceta>& f) {
   return img;
 }
 
-// A fork drawn in lines: n round prongs on the left whose edges become m square bars on the
-// right. `completas` are the lines that run the whole length.
-QImage horquilla(int n, const std::vector<int>& completas,
-                 const std::vector<std::pair<int, int>>& barras) {
-  QImage img = lienzoTransparente(300, 40 + n * 50);
+// A fork drawn in lines, `p` apart: on the left, round prongs (two lines each) or loops (four);
+// on the right, square bars, each from one line to another, or a U that joins them. Lines in
+// `cortas` stop half way; the others run the whole length.
+struct Horquilla {
+  int lineas;
+  std::vector<int> cortas;
+  std::vector<std::pair<int, int>> barras;
+  bool lazos = false;
+  bool base = false;
+};
+
+void dibujarHorquilla(QPainter& q, const Horquilla& h, QPointF o, double p, double largo,
+                      const QBrush& lado) {
+  auto y = [&](int i) { return o.y() + i * p; };
+  const double x1 = o.x() + largo, dx = p * 0.9, dy = p * 0.55;
+  const double corta = o.x() + largo * 0.5;
+  for (int i = 0; i < h.lineas; ++i) {
+    const bool esCorta = std::find(h.cortas.begin(), h.cortas.end(), i) != h.cortas.end();
+    q.drawLine(QPointF(o.x(), y(i)), QPointF(esCorta ? corta : x1, y(i)));
+  }
+  if (h.lazos) {
+    for (int j = 0; j + 3 < h.lineas; j += 4) {
+      const double c = (y(j) + y(j + 3)) / 2;
+      q.drawArc(QRectF(o.x() - 1.5 * p, c - 1.5 * p, 3 * p, 3 * p), 90 * 16, 180 * 16);
+      q.drawArc(QRectF(o.x() - 0.5 * p, c - 0.5 * p, p, p), 90 * 16, 180 * 16);
+    }
+  } else {
+    for (int j = 0; j + 1 < h.lineas; j += 2)
+      q.drawEllipse(QPointF(o.x(), (y(j) + y(j + 1)) / 2), p * 0.3, p / 2);
+  }
+  if (!h.base) {
+    for (auto [a, b] : h.barras) {
+      q.save();
+      q.setBrush(lado);
+      q.drawPolygon(QPolygonF({QPointF(x1, y(a)), QPointF(x1 + dx, y(a) - dy),
+                               QPointF(x1 + dx, y(b) - dy), QPointF(x1, y(b))}));
+      q.restore();
+    }
+    return;
+  }
+  // The U: a cross piece as thick as a bar joins the bars' ends, seen from the front, the top
+  // and its right side.
+  const double t = (h.barras[0].second - h.barras[0].first) * p;
+  const double arriba = y(h.barras.front().first), abajo = y(h.barras.back().second);
+  for (size_t i = 0; i + 1 < h.barras.size(); ++i)
+    q.drawLine(QPointF(x1, y(h.barras[i].second)), QPointF(x1, y(h.barras[i + 1].first)));
+  q.drawLine(QPointF(x1, arriba), QPointF(x1 + t, arriba));
+  q.drawLine(QPointF(x1, abajo), QPointF(x1 + t, abajo));
+  q.save();
+  q.setBrush(lado);
+  q.drawPolygon(QPolygonF({QPointF(x1 + t, arriba), QPointF(x1 + t + dx, arriba - dy),
+                           QPointF(x1 + t + dx, abajo - dy), QPointF(x1 + t, abajo)}));
+  q.restore();
+  q.drawPolygon(QPolygonF({QPointF(corta, arriba), QPointF(corta + dx, arriba - dy),
+                           QPointF(x1 + t + dx, arriba - dy), QPointF(x1 + t, arriba)}));
+}
+
+// One fork on a bitmap of its own size.
+QImage horquilla(const Horquilla& h, double p, double largo, QColor tinta, const QBrush& lado,
+                 int bits, double grosor) {
+  const double alto = (h.lineas - 1) * p, margen = 1.7 * p;
+  const QSize s(int(largo + 2 * margen + p * 2), int(alto + 2 * margen));
+  QImage img =
+      bits == 1 ? lienzoTransparente(s.width(), s.height()) : lienzo(s.width(), s.height());
   QPainter q(&img);
-  q.setRenderHint(QPainter::Antialiasing, false);
-  q.setPen(QPen(Qt::black, 2));
-  std::vector<double> ys;
-  for (int i = 0; i < n; ++i) {
-    ys.push_back(20 + i * 50);
-    ys.push_back(20 + i * 50 + 34);
-  }
-  q.setBrush(Qt::white);
-  for (int i = 0; i < n; ++i) q.drawEllipse(QPointF(30, ys[2 * i] + 17), 8, 17);
-  for (size_t i = 0; i < ys.size(); ++i) {
-    const bool entera = std::find(completas.begin(), completas.end(), int(i)) != completas.end();
-    q.drawLine(QPointF(30, ys[i]), QPointF(entera ? 260 : 150, ys[i]));
-  }
-  for (auto [a, b] : barras)
-    q.drawPolygon(QPolygonF({QPointF(260, ys[a]), QPointF(280, ys[a] - 12),
-                             QPointF(280, ys[b] - 12), QPointF(260, ys[b])}));
+  q.setRenderHint(QPainter::Antialiasing, bits != 1);
+  q.setPen(QPen(tinta, grosor, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
+  q.setBrush(bits == 1 ? QBrush(Qt::white) : QBrush(QColor(236, 236, 244)));
+  dibujarHorquilla(q, h, QPointF(margen, margen), p, largo, lado);
   return img;
 }
 
@@ -99,105 +148,229 @@ void tribarra39(Diapositiva& d) {
 }
 
 void panel41(Diapositiva& d) {
-  d.mapaDeBits(lienzo(60, 40, QColor(236, 240, 246)), C(250, 1600, 5300, 2550), 24);
+  d.mapaDeBits(lienzo(60, 40, QColor(236, 240, 246)), C(250, 1560, 5300, 2420), 24);
+}
+
+const QPen kTrazo41(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+
+// One tribar for a box of the panel, as beams, on a one-bit bitmap.
+std::vector<PiezaViga> tribarra41(QSize s, double pliegue = 0.5) {
+  return encajadas(vigasImposibles({.lados = 3, .ancho = 32, .giro = 0, .pliegue = pliegue}),
+                   QRectF(4, 4, s.width() - 8, s.height() - 8));
+}
+
+// Round bars: each beam a tube, shaded by lines along it, darker towards its two edges.
+QImage redondas41(QSize s) {
+  QImage img = lienzoTransparente(s.width(), s.height());
+  QPainter q(&img);
+  q.setRenderHint(QPainter::Antialiasing, false);
+  const auto v = tribarra41(s);
+  for (size_t i = 0; i + 1 < v.size(); i += 2) {
+    QPainterPath tubo;
+    for (size_t j = i; j < i + 2; ++j) {
+      QPainterPath p;
+      p.addPolygon(QPolygonF(QList<QPointF>(v[j].puntos.begin(), v[j].puntos.end())));
+      p.closeSubpath();
+      tubo = tubo.united(p);
+    }
+    tubo = tubo.simplified();
+    q.setPen(Qt::NoPen);
+    q.setBrush(Qt::white);
+    q.drawPath(tubo);
+    q.save();
+    q.setClipPath(tubo);
+    const QLineF eje = v[i].eje;
+    const QPointF d = (eje.p2() - eje.p1()) / eje.length();
+    // The beam's width, from the outer edge in: the inner face's last corner lies on its edge.
+    const QPointF n = v[i + 1].puntos[2] - v[i + 1].puntos[1];
+    const QPointF u(-d.y(), d.x());
+    const double ancho = std::abs(QPointF::dotProduct(v[i + 1].puntos[2] - eje.p1(), u));
+    const QPointF dentro = QPointF::dotProduct(n, u) > 0 ? u : -u;
+    q.setPen(QPen(Qt::black, 1));
+    for (double t : {0.06, 0.62, 0.72, 0.8, 0.86, 0.91, 0.95}) {
+      const QPointF o = eje.p1() + dentro * (t * ancho);
+      q.drawLine(o - d * 1000, o + d * 1000);
+    }
+    q.restore();
+    q.setPen(kTrazo41);
+    q.setBrush(Qt::NoBrush);
+    q.drawPath(tubo);
+  }
+  return img;
+}
+
+// With a hole: square beams with a slot through the middle of each outer face.
+QImage agujero41(QSize s) {
+  QImage img = lienzoTransparente(s.width(), s.height());
+  QPainter q(&img);
+  q.setRenderHint(QPainter::Antialiasing, false);
+  const auto v = tribarra41(s);
+  pintarVigas(q, v, tonosGrabados(), kTrazo41);
+  for (size_t i = 0; i < v.size(); i += 2) {
+    const PiezaViga& p = v[i];
+    const QLineF borde((p.puntos[0] + p.puntos[3]) / 2, (p.puntos[1] + p.puntos[2]) / 2);
+    const QPointF c = borde.pointAt(0.5), h = (p.puntos[3] - p.puntos[0]) * 0.36;
+    const QPointF l = (p.puntos[1] - p.puntos[0]) / QLineF(p.puntos[0], p.puntos[1]).length() *
+                      QLineF(QPointF(), h).length();
+    // A round hole: its rim, its dark inner wall, and the page seen through it.
+    auto elipse = [&](QPointF o, double k) {
+      QPolygonF e;
+      for (int i = 0; i < 40; ++i) {
+        const double t = 2 * kPi * i / 40;
+        e << o + l * (k * std::cos(t)) + h * (k * std::sin(t));
+      }
+      return e;
+    };
+    q.setPen(kTrazo41);
+    q.setBrush(Qt::black);
+    q.drawPolygon(elipse(c, 1));
+    q.setPen(Qt::NoPen);
+    q.setBrush(Qt::white);
+    q.drawPolygon(elipse(c + h * 0.3, 0.75));
+  }
+  return img;
+}
+
+// Of flat ribbon: a beam that is nearly all face and little edge, so that at every corner a wide
+// face turns into a thin edge.
+QImage cinta41(QSize s) {
+  QImage img = lienzoTransparente(s.width(), s.height());
+  QPainter q(&img);
+  q.setRenderHint(QPainter::Antialiasing, false);
+  pintarVigas(q, tribarra41(s, 0.88), tonosGrabados(), kTrazo41);
+  return img;
 }
 
 void disfraces41(Diapositiva& d) {
-  // Round bars: the tribar drawn with round joins and thick strokes.
-  QImage redondas = lienzoTransparente(200, 200);
-  {
-    QPainter q(&redondas);
-    q.setRenderHint(QPainter::Antialiasing, false);
-    q.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    q.setBrush(Qt::white);
-    for (const Faceta& f : triangoloPenrose(QPointF(100, 30), 16, 6, kBlancos))
-      q.drawPolygon(poli(f));
-    q.setPen(QPen(Qt::black, 1));
-    for (const Faceta& f : triangoloPenrose(QPointF(100, 30), 16, 6, kBlancos))
-      q.drawLine((f.puntos[0] + f.puntos[2]) / 2, (f.puntos[1] + f.puntos[3]) / 2);
+  const Caja cajas[3] = {C(350, 1640, 1600, 2100), C(2150, 1640, 1600, 2100),
+                         C(3950, 1640, 1500, 2100)};
+  QImage (*dibujos[3])(QSize) = {redondas41, agujero41, cinta41};
+  for (int i = 0; i < 3; ++i) {
+    const QSize s = tamanoParaCaja(cajas[i], 160);
+    d.mascara(dibujos[i](s), cajas[i], 1);
   }
-  d.mascara(redondas, C(450, 1700, 1500, 2100), 1);
-  // With a hole: the same triangle with a window in every face.
-  QImage agujero = contornos(triangoloPenrose(QPointF(100, 30), 16, 6, kBlancos), QSize(200, 200));
-  {
-    QPainter q(&agujero);
-    q.setPen(QPen(Qt::black, 2));
-    q.setBrush(Qt::black);
-    for (const QPointF& e : esquinasPenrose(QPointF(100, 30), 16, 6)) q.drawEllipse(e, 6, 6);
-  }
-  d.mascara(agujero, C(2200, 1700, 1500, 2100), 1);
-  // Flat ribbons: thin bars.
-  d.mascara(contornos(barrasImposibles(3, QPointF(100, 110), 80, 10, {Qt::white}), QSize(200, 200)),
-            C(3950, 1700, 1500, 2100), 1);
 }
 
+// Four beams round a square, each corner a true corner, the loop impossible; engraved in
+// white, hatching and black for the one-bit pair.
 void cuadrado43(Diapositiva& d) {
-  const std::vector<QColor> blancos = {Qt::white};
-  const auto f = barrasImposibles(4, QPointF(160, 160), 120, 40, blancos);
-  std::vector<Faceta> g;
-  for (Faceta x : f) {
-    x.color = Qt::white;
-    g.push_back(x);
-  }
-  d.mascara(dibujoDeLineas(320, 320, g), C(1800, 1600, 2300, 2450), 1);
-}
-
-// A star of five bars, each passing over the next, the last over the first.
-void estrella45(Diapositiva& d) {
-  const double pi = kPi;
-  std::vector<QPointF> v;
-  for (int k = 0; k < 5; ++k) {
-    const double a = -pi / 2 + 2 * pi * (2 * k % 5) / 5;
-    v.push_back(QPointF(2880 + 1150 * std::cos(a), 2850 + 1150 * 0.937 * std::sin(a)));
-  }
-  const QColor tonos[2] = {QColor(0, 204, 153), QColor(0, 128, 96)};
-  d.pluma(plumaNula);
-  auto barra = [&](QPointF a, QPointF b, double t0, double t1) {
-    const QPointF dir = (b - a) / std::hypot(b.x() - a.x(), b.y() - a.y()), n(-dir.y(), dir.x());
-    const QPointF p = a + (b - a) * t0 - dir * 120,
-                  q = a + (b - a) * t1 + dir * (t1 >= 1 ? 120 : 0);
-    for (int s = 0; s < 2; ++s) {
-      const double w0 = s == 0 ? -90 : 0, w1 = s == 0 ? 0 : 90;
-      d.pincel({BS_SOLID, color(tonos[s])});
-      d.poligono(
-          {redondo((p + n * w0).x(), (p + n * w0).y()), redondo((q + n * w0).x(), (q + n * w0).y()),
-           redondo((q + n * w1).x(), (q + n * w1).y()),
-           redondo((p + n * w1).x(), (p + n * w1).y())},
-          true);
-    }
-  };
-  for (int k = 0; k < 5; ++k) barra(v[k], v[(k + 1) % 5], 0, 1);
-  barra(v[0], v[1], 0, 0.3);  // the first bar again, over the last
-  // An ant on one bar.
-  QImage hormiga = lienzoTransparente(60, 40);
-  QPainter q(&hormiga);
-  q.setPen(QPen(Qt::black, 2));
-  for (int i = -1; i <= 1; ++i)
-    q.drawLine(QPointF(30 + i * 6, 20), QPointF(30 + i * 10, i == 0 ? 36 : 34));
-  for (int i = -1; i <= 1; ++i) q.drawLine(QPointF(30 + i * 6, 20), QPointF(30 + i * 10, 4));
-  q.setPen(Qt::NoPen);
-  q.setBrush(QColor(120, 40, 20));
-  q.drawEllipse(QPointF(16, 20), 8, 6);
-  q.drawEllipse(QPointF(30, 20), 6, 5);
-  q.drawEllipse(QPointF(43, 20), 7, 6);
+  const Caja caja = C(1400, 1540, 3000, 2480);
+  const QSize s = tamanoParaCaja(caja, 300);
+  QImage img = lienzoTransparente(s.width(), s.height());
+  QPainter q(&img);
+  q.setRenderHint(QPainter::Antialiasing, false);
+  const auto v = encajadas(vigasImposibles({.lados = 4, .ancho = 34, .giro = -3 * kPi / 4}),
+                           QRectF(3, 3, s.width() - 6, s.height() - 6));
+  pintarVigas(q, v, tonosGrabados(),
+              QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
   q.end();
-  const QPointF m = (v[1] + v[2]) / 2;
-  d.mascara(hormiga, C(int(m.x() - 200), int(m.y() - 140), 400, 280), 4);
+  d.mascara(img, caja, 1);
 }
 
+// A star of five beams: every point a true corner, every crossing a beam in front of the ones
+// after it; following the loop, the last beam ends in front of the first.
+void estrella45(Diapositiva& d) {
+  const std::vector<QColor> tonos = {QColor(190, 245, 225), QColor(0, 170, 128), QColor(0, 90, 70)};
+  const auto v = encajadas(vigasImposibles({.lados = 5, .salto = 2, .ancho = 16}),
+                           QRectF(1300, 1560, 3200, 2500), kPasoY);
+  d.pluma(plumaNula);
+  for (const PiezaViga& p : v) dibujarVigas(d, {p}, tonos, {PS_SOLID, 14, {0, 50, 40}});
+  // An ant on one beam, walking along it: head, thorax and abdomen, six legs, two feelers.
+  QImage hormiga = lienzoTransparente(120, 80);
+  QPainter q(&hormiga);
+  q.setRenderHint(QPainter::Antialiasing, false);
+  q.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  for (int i = -1; i <= 1; ++i)
+    for (int lado : {-1, 1})
+      q.drawPolyline(QPolygonF({QPointF(60 + i * 5, 40), QPointF(60 + i * 14, 40 + lado * 16),
+                                QPointF(60 + i * 22, 40 + lado * 30)}));
+  q.drawPolyline(QPolygonF({QPointF(92, 36), QPointF(104, 22), QPointF(112, 20)}));
+  q.drawPolyline(QPolygonF({QPointF(92, 44), QPointF(104, 58), QPointF(112, 60)}));
+  q.setPen(QPen(Qt::black, 1));
+  q.setBrush(QColor(110, 30, 10));
+  q.drawEllipse(QPointF(32, 40), 20, 13);  // abdomen
+  q.drawEllipse(QPointF(60, 40), 11, 7);   // thorax
+  q.drawEllipse(QPointF(86, 40), 9, 8);    // head
+  q.end();
+  // On the last beam's outer face, walking up towards the point where it meets the first.
+  const PiezaViga& viga = v[0];
+  const QPointF m =
+      QLineF((viga.puntos[0] + viga.puntos[3]) / 2, (viga.puntos[1] + viga.puntos[2]) / 2)
+          .pointAt(0.84);
+  QTransform giro;
+  giro.rotate(std::atan2(viga.eje.dy() / kPasoY, viga.eje.dx()) * 180 / kPi);
+  const QImage girada = hormiga.transformed(giro, Qt::FastTransformation);
+  const Caja caja = C(int(m.x() - 260), int(m.y() - 260), 520, 520);
+  d.mascara(girada, cajaProporcionada(girada.size(), caja), 4);
+}
+
+// A picture frame of four bevelled pieces, each a true piece of moulding: the top seen from the
+// front, the right on its outer edge, the bottom from the back, the left on its bevel. At
+// every corner one face turns into the next piece's inner face, so the inner bevel, followed
+// round, comes out as the outer face.
 void marco46(Diapositiva& d) {
-  QImage img = lienzo(360, 300);
+  const Caja caja = C(1400, 1560, 3000, 2520);
+  const QSize s = tamanoParaCaja(caja, 640);
+  QImage img = lienzoTransparente(s.width(), s.height());
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
-  q.setPen(QPen(QColor(80, 50, 20), 1.5));
-  const std::vector<QColor> madera = {QColor(200, 150, 90), QColor(170, 120, 60),
-                                      QColor(140, 95, 50), QColor(220, 175, 110)};
-  for (const Faceta& f : barrasImposibles(4, QPointF(180, 150), 120, 44, madera)) {
-    q.setBrush(f.color);
-    q.drawPolygon(poli(f));
+  // Front, outer edge, back, bevel.
+  const std::vector<QColor> madera = {QColor(204, 142, 78), QColor(158, 100, 52),
+                                      QColor(96, 70, 50), QColor(238, 204, 96)};
+  const auto v = encajadas(
+      vigasImposibles(
+          {.lados = 4, .ancho = 30, .giro = -3 * kPi / 4, .pliegue = 0.6, .tonos = {0, 1, 2, 3}}),
+      QRectF(10, 10, s.width() - 20, s.height() - 20));
+  // The picture in the frame: sky, hills and a sun, behind the pieces.
+  QPolygonF hueco;
+  for (const PiezaViga& p : v)
+    if (p.puntos.size() == 4 && p.trazos[2] && !p.trazos[3]) hueco << p.puntos[2];
+  QPainterPath cuadro;
+  cuadro.addPolygon(hueco);
+  q.save();
+  q.setClipPath(cuadro);
+  const QRectF r = hueco.boundingRect().adjusted(-4, -4, 4, 4);
+  QLinearGradient cielo(r.topLeft(), r.bottomLeft());
+  cielo.setColorAt(0, QColor(120, 170, 230));
+  cielo.setColorAt(1, QColor(230, 240, 250));
+  q.fillRect(r, cielo);
+  q.setPen(Qt::NoPen);
+  q.setBrush(QColor(255, 220, 90));
+  q.drawEllipse(QPointF(r.left() + r.width() * 0.72, r.top() + r.height() * 0.3), r.width() * 0.08,
+                r.width() * 0.08);
+  QPainterPath colinas;
+  colinas.moveTo(r.bottomLeft());
+  colinas.lineTo(r.left(), r.top() + r.height() * 0.62);
+  colinas.cubicTo(r.left() + r.width() * 0.3, r.top() + r.height() * 0.45,
+                  r.left() + r.width() * 0.5, r.top() + r.height() * 0.75, r.right(),
+                  r.top() + r.height() * 0.55);
+  colinas.lineTo(r.bottomRight());
+  q.setBrush(QColor(90, 150, 70));
+  q.drawPath(colinas);
+  q.restore();
+  const std::vector<QBrush> tonos(madera.begin(), madera.end());
+  pintarVigas(q, v, tonos,
+              QPen(QColor(60, 35, 15), 2.5, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+  // Grain along the front and the back, mouldings along the outer edge.
+  for (const PiezaViga& p : v) {
+    if (p.tono == 3) continue;
+    QPainterPath forma;
+    forma.addPolygon(QPolygonF(QList<QPointF>(p.puntos.begin(), p.puntos.end())));
+    q.save();
+    q.setClipPath(forma);
+    const QPointF d = (p.eje.p2() - p.eje.p1()) / p.eje.length(), n(-d.y(), d.x());
+    const double paso[3] = {9, 7, 5};
+    q.setPen(QPen(madera[p.tono].darker(p.tono == 1 ? 135 : 112), p.tono == 1 ? 2 : 1));
+    for (int i = -30; i <= 30; ++i) {
+      const QPointF o = p.eje.p1() + n * (i * paso[p.tono]);
+      q.drawLine(o - d * 2000, o + d * 2000);
+    }
+    q.restore();
   }
+  q.setPen(QPen(QColor(60, 35, 15), 2.5, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+  for (const QLineF& l : aristasDe(v)) q.drawLine(l);
   q.end();
-  d.mapaDeBits(img, C(1300, 1560, 3200, 2500), 24);
+  d.mascara(img, caja, 24);
 }
 
 // A ring whose top face turns, little by little, into its inner face.
@@ -266,80 +439,26 @@ void tridente48(Diapositiva& d) {
   d.mapaDeBits(img, C(600, 1750, 4700, 2325), 8);
 }
 
+// Two prongs become one bar, four become three, two loops become three bars: all as thick as a
+// prong, each bar on the right where, on the left, there is a gap.
 void familia49(Diapositiva& d) {
-  d.mascara(horquilla(2, {0, 3}, {{0, 3}}), C(300, 1800, 2500, 1200), 1);
-  d.mascara(horquilla(4, {0, 2, 3, 5, 6, 7}, {{0, 2}, {3, 5}, {6, 7}}), C(3000, 1600, 2600, 2300),
-            1);
+  const QBrush lado = tonosGrabados()[1];
+  const Horquilla formas[3] = {{4, {0, 3}, {{1, 2}}},
+                               {8, {2, 5}, {{0, 1}, {3, 4}, {6, 7}}},
+                               {8, {2, 5}, {{0, 1}, {3, 4}, {6, 7}}, true}};
+  const Caja cajas[3] = {C(250, 1420, 2700, 1000), C(3000, 1700, 2700, 1700),
+                         C(250, 2480, 2700, 1640)};
+  for (int i = 0; i < 3; ++i) {
+    const QImage img = horquilla(formas[i], 15, 190, Qt::black, lado, 1, 2);
+    d.mascara(img, cajaProporcionada(img.size(), cajas[i]), 1);
+  }
 }
 
 // The tribar in four steps: guide triangles, the bands carried on, the hidden lines gone, shaded.
-// Penrose's triangle as it is seen: its three faces as regions (what the later cubes leave of
-// each facet, gathered by tone) and the lines between them, collinear pieces joined.
-struct TribarraVista {
-  std::vector<QPainterPath> caras;                   // light, mid and dark face
-  std::vector<std::pair<QPointF, QPointF>> aristas;  // every edge once, as a whole line
-};
-
-TribarraVista tribarraVista(const std::vector<Faceta>& f, const QColor (&tonos)[3]) {
-  TribarraVista v;
-  std::vector<QPainterPath> caras(3);
-  QPainterPath encima;
-  for (size_t i = f.size(); i-- > 0;) {
-    QPainterPath p;
-    p.addPolygon(QPolygonF(QList<QPointF>(f[i].puntos.begin(), f[i].puntos.end())));
-    p.closeSubpath();
-    const int tono = int(std::find(tonos, tonos + 3, f[i].color) - tonos);
-    caras[tono] = caras[tono].united(p.subtracted(encima));
-    encima = encima.united(p);
-  }
-  auto redondear = [](QPointF p) {
-    return QPointF(std::round(p.x() * 1000) / 1000, std::round(p.y() * 1000) / 1000);
-  };
-  std::vector<std::pair<QPointF, QPointF>> trozos;
-  auto igual = [](QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() - b.y()) < 1e-2; };
-  for (QPainterPath& c : caras) {
-    c = c.simplified();
-    for (const QPolygonF& pol : c.toFillPolygons())
-      for (int i = 0; i + 1 < pol.size(); ++i) {
-        const QPointF a = redondear(pol[i]), b = redondear(pol[i + 1]);
-        if (igual(a, b)) continue;
-        bool ya = false;
-        for (const auto& [x, y] : trozos)
-          ya |= (igual(x, a) && igual(y, b)) || (igual(x, b) && igual(y, a));
-        if (!ya) trozos.push_back({a, b});
-      }
-  }
-  // Join pieces of one line that touch or overlap into the whole line.
-  auto sobreRecta = [](QPointF p, QPointF a, QPointF b) {
-    const QPointF u = b - a, w = p - a;
-    return std::abs(u.x() * w.y() - u.y() * w.x()) < 1e-2 * std::hypot(u.x(), u.y());
-  };
-  for (bool unido = true; unido;) {
-    unido = false;
-    for (size_t i = 0; i < trozos.size() && !unido; ++i)
-      for (size_t j = i + 1; j < trozos.size() && !unido; ++j) {
-        const QPointF a = trozos[i].first, b = trozos[i].second;
-        const QPointF c = trozos[j].first, e = trozos[j].second;
-        if (!sobreRecta(c, a, b) || !sobreRecta(e, a, b)) continue;
-        const QPointF u = (b - a) / std::hypot(b.x() - a.x(), b.y() - a.y());
-        auto t = [&](QPointF p) { return QPointF::dotProduct(p - a, u); };
-        const double t0 = std::min(t(c), t(e)), t1 = std::max(t(c), t(e));
-        const double l = std::hypot(b.x() - a.x(), b.y() - a.y());
-        if (t0 > l + 1e-2 || t1 < -1e-2) continue;
-        trozos[i] = {a + u * std::min(0.0, t0), a + u * std::max(l, t1)};
-        trozos.erase(trozos.begin() + j);
-        unido = true;
-      }
-  }
-  v.caras = caras;
-  v.aristas = trozos;
-  return v;
-}
-
 void pasos64(Diapositiva& d) {
   const QColor tonos[3] = {QColor(234, 234, 234), QColor(204, 51, 0), QColor(0, 128, 0)};
-  const std::vector<Faceta> f = triangoloPenrose(QPointF(0, 0), 10, 5, tonos);
-  const TribarraVista vista = tribarraVista(f, tonos);
+  const std::vector<Faceta> f = triangoloPenrose(QPointF(0, 0), 1, 5, tonos);
+  const Tribarra vista = tribarra(5);
   // The guides: the outline's hole is the inner triangle; the outer one is the same triangle
   // grown about its centre to the outline's long sides, and the middle one lies half way.
   QPainterPath todo;
@@ -381,11 +500,11 @@ void pasos64(Diapositiva& d) {
   QRectF b;
   for (const auto& t : guias)
     for (const QPointF& p : t) b |= QRectF(p, QSizeF(0.01, 0.01));
-  const double k = 1080 / std::max(b.width(), b.height() / 0.937);
+  const double k = 1080 / std::max(b.width(), b.height() * kPasoY);
   for (int paso = 0; paso < 4; ++paso) {
     const double ox = 320 + paso * 1300, oy = 2330;
     auto M = [&](QPointF p) {
-      return redondo(ox + (p.x() - b.left()) * k, oy + (p.y() - b.top()) * k * 0.937);
+      return redondo(ox + (p.x() - b.left()) * k, oy + (p.y() - b.top()) * k * kPasoY);
     };
     if (paso <= 1) {
       d.pluma({PS_SOLID, 2, colores::negro});
@@ -413,7 +532,7 @@ void pasos64(Diapositiva& d) {
     }
     if (paso == 1 || paso == 2) {
       d.pluma({PS_SOLID, 6, colores::negro});
-      for (const auto& [a, e] : vista.aristas) d.polilinea({M(a), M(e)});
+      for (const QLineF& l : vista.aristas) d.polilinea({M(l.p1()), M(l.p2())});
     }
     if (paso == 3) {
       // A card under the painted triangle, the faces, then its outline.

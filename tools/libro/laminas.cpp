@@ -37,13 +37,14 @@ Marco marcoDePagina(int pagina) {
 }
 
 // A slide from its words and its figure.
-std::vector<uint8_t> diapositiva(const TextoPagina& t, const Marco& m, bool conFigura) {
+std::vector<uint8_t> diapositiva(const TextoPagina& t, const Marco& m, bool conFigura,
+                                 bool conRotulos = true) {
   Diapositiva d(m);
   titulo(d, t);
   bloques(d, t);
   const Figura* f = conFigura ? figuraDePagina(t.pagina) : nullptr;
   if (f && f->orden == Orden::TrasTexto) f->dibujar(d);
-  rotulos(d, t);
+  if (conRotulos) rotulos(d, t);
   if (f && f->trasRotulos) f->trasRotulos(d);
   marca(d, t.marca);
   if (f && f->orden == Orden::TrasMarca) f->dibujar(d);
@@ -98,6 +99,10 @@ std::vector<uint8_t> hacerLamina(const std::string& nombre) {
   for (int p = 1; p <= 107; ++p)
     if (nombre == nombrePagina(p)) return diapositiva(textoPagina(p), marcoDePagina(p), true);
   throw std::out_of_range("no hay lámina " + nombre);
+}
+
+std::vector<uint8_t> hacerDiapositiva(int pagina, bool conFigura, bool conRotulos) {
+  return diapositiva(textoPagina(pagina), marcoDePagina(pagina), conFigura, conRotulos);
 }
 
 }  // namespace quim::libro

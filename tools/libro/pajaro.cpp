@@ -21,39 +21,39 @@ const std::vector<uint32_t> kTabla16 = {0xFF000000, 0xFF800000,     0xFF008000, 
                                         0xFF808080, kPizarraOscura, kAmarilloPalido, 0xFFFFFF00,
                                         0xFF0000FF, 0xFFFF00FF,     0xFF00FFFF,      0xFFFFFFFF};
 
-// The silhouette in a 204 x 141 field, seen from below: a spindle body along x with broad wings
-// spread up and down. To the left a long neck tapers to a small head and a short bill; to the
-// right a short tail fans out. Flying left it is a goose; flying right the neck becomes a long
-// tail and the tail a short, wide head: a hawk. The wings are as curved ahead as behind, so
-// either end can lead.
+// The silhouette in a 204 x 141 field, seen from below: a spindle body along x with long pointed
+// wings. To the left a long thin neck ends in a small head; to the right a short neck ends in a
+// round knob. Flying left it is a goose: long neck, small head, short round tail. Flying right
+// the long neck becomes a long tail and the knob a round head on a short neck: a hawk, whose
+// wings sweep back to sharp tips.
 constexpr double kEje = 70.5;
-constexpr double kRaizIz = 94, kRaizDe = 142;  // the wings' root along the body
-constexpr double kPico = 20, kCola = 183.5;    // the bill's tip and the tail's end
+constexpr double kRaizIz = 96, kRaizDe = 142;  // the wings' root along the body
+constexpr double kPico = 15, kCola = 185.5;    // the bill's tip and the knob's end
 
 double cuadrado(double v) {
   return v * v;
 }
 
-// Half the width of bill, head, neck, body and tail at x: the widest of the pieces there.
+// Half the width of bill, head, neck, body and knob at x: the widest of the pieces there.
 double semiancho(double x) {
   double h = 0;
-  if (x >= kPico && x <= 27) h = 0.8 + (x - kPico) * 0.45;  // bill, then the head
-  if (std::abs(x - 31) < 6.5) h = std::max(h, 6.6 * std::sqrt(1 - cuadrado((x - 31) / 6.5)));
-  if (x >= 33 && x <= 90) h = std::max(h, 5.3 + 6.7 * std::pow((x - 33) / 57, 1.6));  // neck
-  const double u = (x - 118) / 52;                                                    // body
-  if (std::abs(u) < 1) h = std::max(h, 17 * std::pow(1 - u * u, 0.6));
-  if (x >= 158 && x <= 180) h = std::max(h, 11 + 6 * (x - 158) / 22);  // tail, fanned
-  if (x > 180 && x < kCola) h = std::max(h, 17 * std::sqrt(1 - (x - 180) / (kCola - 180)));
+  if (x >= kPico && x <= 22) h = 2.2 + (x - kPico) * 0.5;  // a short bill, then the head
+  if (std::abs(x - 25) < 6.5) h = std::max(h, 6.5 * std::sqrt(1 - cuadrado((x - 25) / 6.5)));
+  if (x >= 28 && x <= 90) h = std::max(h, 4.6 + 6.4 * std::pow((x - 28) / 62, 1.8));  // neck
+  const double u = (x - 118) / 47;                                                    // body
+  if (std::abs(u) < 1) h = std::max(h, 16.5 * std::pow(1 - u * u, 0.6));
+  if (x >= 148 && x <= 175) h = std::max(h, 9 + 1.5 * (x - 148) / 27);  // the short neck
+  if (std::abs(x - 175) < 10.5) h = std::max(h, 10.5 * std::sqrt(1 - cuadrado((x - 175) / 10.5)));
   return h;
 }
 
-// The upper wing's outline from its leading root over the rounded tip to its trailing root.
+// The upper wing's outline from its root on the long side over the sharp tip to its root on the
+// short side: a nearly straight edge towards the long end, a full curve towards the short end.
 QPainterPath alaArriba() {
   QPainterPath ala;
   ala.moveTo(kRaizIz, kEje - semiancho(kRaizIz) + 1);
-  ala.cubicTo(98, 40, 103, 22, 109.5, 9);     // leading edge, gently bowed
-  ala.cubicTo(112.5, 2, 123.5, 2, 126.5, 9);  // a rounded point
-  ala.cubicTo(133, 22, 138, 40, kRaizDe, kEje - semiancho(kRaizDe) + 1);  // trailing edge
+  ala.cubicTo(97, 40, 98, 20, 99.5, 3);                                   // towards the long end
+  ala.cubicTo(112, 10, 136, 30, kRaizDe, kEje - semiancho(kRaizDe) + 1);  // the swept front
   return ala;
 }
 

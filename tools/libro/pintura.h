@@ -1,5 +1,5 @@
 // Helpers for the bitmaps painted by code: an image to paint on, the faces to letter it with,
-// and text drawn centred or turned.
+// text drawn centred or turned, and a bitmap placed in its box at its own proportions.
 #pragma once
 
 #include <QFont>
@@ -7,6 +7,10 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QString>
+#include <algorithm>
+#include <cmath>
+
+#include "tipos.h"
 
 namespace quim::libro {
 
@@ -41,6 +45,35 @@ inline QPainterPath rotulo(const QString& t, const QFont& f, QPointF c, double g
   m.rotate(giro);
   m.translate(-b.center().x(), -b.center().y());
   return m.map(p);
+}
+
+// The page box stretches a slide's frame to its own shape, each axis by its own factor: on a
+// standard slide (5768 x 4328 units in a box of 592 x 416) a unit down is shorter than a unit
+// across. A shape keeps its proportions when its height in units is kPasoY times its width.
+inline double pasoY(int extensionX, int extensionY) {
+  return (extensionY / 416.0) / (extensionX / 592.0);
+}
+inline const double kPasoY = pasoY(5768, 4328);
+
+// The part of box c that a bitmap of size s fills at its own proportions: as large as fits,
+// centred. Circles painted in it stay round.
+inline Caja cajaProporcionada(QSize s, Caja c, double paso = kPasoY) {
+  const double k = std::min(c.ancho / double(s.width()), c.alto / (s.height() * paso));
+  const double w = s.width() * k, h = s.height() * k * paso;
+  return {static_cast<int16_t>(std::lround(c.x + (c.ancho - w) / 2)),
+          static_cast<int16_t>(std::lround(c.y + (c.alto - h) / 2)),
+          static_cast<int16_t>(std::lround(w)), static_cast<int16_t>(std::lround(h))};
+}
+
+// The pixel size of a bitmap `ancho` pixels wide that fills box c at its own proportions, for
+// content painted to the ratio of a box that is fixed.
+inline QSize tamanoParaCaja(Caja c, int ancho, double paso = kPasoY) {
+  return {ancho, static_cast<int>(std::lround(ancho * c.alto / (c.ancho * paso)))};
+}
+
+// The same for an image painted by code: its box inside `dentro`.
+inline Caja cajaDeImagen(const QImage& img, Caja dentro) {
+  return cajaProporcionada(img.size(), dentro);
 }
 
 }  // namespace quim::libro
