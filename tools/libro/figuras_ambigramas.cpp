@@ -6,7 +6,7 @@
 #include <QPainterPath>
 
 #include "casa.h"
-#include "encaje.h"
+#include "enmarcar.h"
 #include "figuras.h"
 #include "geometria.h"
 #include "letras.h"
@@ -246,8 +246,9 @@ void sos92(Diapositiva& d) {
       q.drawLine(20 + (i * 157) % 550, 120 + (i * 53) % 100, 50 + (i * 157) % 550,
                  120 + (i * 53) % 100);
   }
+  enmarcar(mar);
   d.mapaDeBits(mar, C(300, 1600, 5100, 2100), 24);
-  const int lado = 360, ancho = static_cast<int>(std::lround(lado * kUnidadX / kUnidadY));
+  const int lado = 360, ancho = static_cast<int>(std::lround(lado / kPasoY));
   int x = 1450;
   for (QChar c : {u'H', u'I', u'X', u'Z'}) {
     d.mapaDeBits(ficha(c), C(x, 3800, ancho, lado), 24);
@@ -333,7 +334,7 @@ QImage espejo(const QString& t, int w, int h, int px) {
   q.drawPath(p);
   q.drawPath(QTransform(-1, 0, 0, 1, w, 0).map(p));  // exactly symmetric about the axis
   q.setPen(QPen(QColor(200, 30, 30), 4, Qt::DashLine));
-  q.drawLine(w / 2, 2, w / 2, h - 2);
+  q.drawLine(w / 2, 8, w / 2, h - 8);
   return img;
 }
 
@@ -341,7 +342,7 @@ void espejo95(Diapositiva& d) {
   // Bitmaps of their boxes' shape, so that the letters keep their proportions.
   for (const auto& [palabra, x] : {std::pair{"AMA", 700}, std::pair{"AYA", 3100}}) {
     const QImage img = espejo(palabra, 400, 262, 110);
-    d.mascara(img, encajar(C(x, 2000, 2000, 1400), img.size()), 8);
+    d.mascara(img, cajaDeImagen(img, C(x, 2000, 2000, 1400)), 8);
   }
 }
 
@@ -376,14 +377,14 @@ void totem96(Diapositiva& d) {
   // The carousel's roof over the big column.
   q.setPen(Qt::NoPen);
   q.setBrush(QColor(200, 40, 40));
-  q.drawPolygon(QPolygonF({QPointF(70, 44), QPointF(150, 6), QPointF(230, 44)}));
+  q.drawPolygon(QPolygonF({QPointF(70, 46), QPointF(150, 10), QPointF(230, 46)}));
   q.setBrush(QColor(240, 200, 60));
-  q.drawEllipse(QPointF(150, 6), 6, 6);
+  q.drawEllipse(QPointF(150, 10), 5, 5);
   columna("TIOVIVO", 150, QColor(40, 60, 160));
   columna("MOMIA", 320, QColor(30, 130, 70));
   columna("MAMUT", 440, QColor(160, 80, 30));
   q.end();
-  d.mapaDeBits(img, encajar(C(600, 1540, 4400, 2700), img.size()), 24);
+  d.mapaDeBits(img, cajaDeImagen(img, C(600, 1540, 4400, 2700)), 24);
 }
 
 // DIECIOCHO on a jetty and its reflection in the lake, rippled. The word is dark on the pale
@@ -414,7 +415,8 @@ void agua97(Diapositiva& d) {
     q.restore();
   }
   q.end();
-  d.mapaDeBits(img, encajar(C(300, 1500, 5100, 2380), img.size()), 24);
+  enmarcar(img);
+  d.mapaDeBits(img, cajaDeImagen(img, C(300, 1500, 5100, 2380)), 24);
 }
 
 // Twelve capitals round a lifebuoy, O and S in turn.
@@ -444,7 +446,7 @@ void anillo99(Diapositiva& d) {
     q.drawPath(rotulo(i % 2 ? "S" : "O", letraDePintor(40), p, a));
   }
   q.end();
-  d.mapaDeBits(img, encajar(C(1800, 1450, 2200, 2480), img.size()), 24);
+  d.mapaDeBits(img, cajaDeImagen(img, C(1800, 1450, 2200, 2480)), 24);
 }
 
 // "ea" lettered so that it reads the same turned round: the a is the e turned about the middle
@@ -454,7 +456,7 @@ void ea103(Diapositiva& d) {
   const double xh = 120;
   pintaPalabra(img, palabraDeTrazo("e^e", xh, 0.2, 0.16), xh, QPointF(200, 110),
                QColor(30, 40, 150));
-  d.mapaDeBits(img, encajar(C(1700, 1650, 2400, 1320), img.size()), 24);
+  d.mapaDeBits(img, cajaDeImagen(img, C(900, 1560, 4000, 2500)), 24);
   // The blue run "ea, ya está" underlined in blue.
   const int x = 250 + d.ancho("del derecho y del revés: “ea”, como en “", letras::explicacion);
   const int fin = x + d.ancho("ea, ya está", letras::explicacion);

@@ -6,9 +6,10 @@
 #include <QPainterPath>
 
 #include "casa.h"
-#include "encaje.h"
+#include "enmarcar.h"
 #include "figuras.h"
 #include "geometria.h"
+#include "pintura.h"
 
 namespace quim::libro {
 
@@ -73,8 +74,9 @@ QImage drosteEscritorio() {
 }
 
 void pagina106(Diapositiva& d) {
-  const QImage img = drosteEscritorio();
-  d.mapaDeBits(img, encajar(C(1300, 1520, 3300, 2540), img.size()), 24);
+  QImage img = drosteEscritorio();
+  enmarcar(img);
+  d.mapaDeBits(img, cajaDeImagen(img, C(1300, 1560, 3300, 2500)), 24);
 }
 
 // The garden seen through a round window, with a round picture hanging in its middle.
@@ -141,7 +143,7 @@ QImage drosteEspiral() {
 void pagina107(Diapositiva& d) {
   // Below the six lines with a line's space, round on the screen.
   const QImage img = drosteEspiral();
-  d.mapaDeBits(img, encajar(C(1700, 1880, 2400, 2400), img.size()), 24);
+  d.mapaDeBits(img, cajaDeImagen(img, C(1700, 1880, 2400, 2400)), 24);
 }
 
 }  // namespace

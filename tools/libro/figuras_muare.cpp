@@ -2,9 +2,9 @@
 // (page 88) and the families of rings (page 89). All of them are outlines one pixel wide in the
 // page box: the bands that appear between them are drawn by no record.
 #include "casa.h"
-#include "encaje.h"
 #include "figuras.h"
 #include "geometria.h"
+#include "pintura.h"
 
 namespace quim::libro {
 
@@ -15,7 +15,7 @@ constexpr Color kNaranja{255, 102, 0}, kNaranja2{255, 102, 0, 2}, kPurpura{128, 
 void marco87(Diapositiva& d) {
   d.pluma({PS_SOLID, 6, {0, 0, 0, 2}});
   d.pincel(pincelNulo);
-  d.rectangulo(C(420, 2060, 4600, 520));
+  d.rectangulo(C(420, 1800, 4900, 1700));
 }
 
 // A sunburst: twelve lines through its centre, 15 degrees apart, and a disc at the centre.
@@ -23,7 +23,7 @@ void estrella(Diapositiva& d, double cx, double cy, double r, bool contorno) {
   d.pluma({PS_SOLID, 2, kNaranja});
   for (int i = 0; i < 12; ++i) {
     const double a = i * kPi / 12;
-    const double dx = r * std::cos(a), dy = r * std::sin(a) * kUnidadY / kUnidadX;  // round
+    const double dx = r * std::cos(a), dy = r * std::sin(a) * kPasoY;  // round
     d.polilinea({redondo(cx - dx, cy - dy), redondo(cx + dx, cy + dy)});
   }
   d.pincel({BS_SOLID, kNaranja});
@@ -68,8 +68,8 @@ void estrellas88(Diapositiva& d) {
 // A family of rings round one centre: boxes 96n + 1 units wide, n from 1 up to `anillos`.
 void familia(Diapositiva& d, int cx, int cy, int anillos) {
   for (int n = 1; n <= anillos; ++n) {
-    // As tall as wide on the screen, where a logical unit down is longer than one across.
-    const int lado = 96 * n + 1, alto = static_cast<int>(std::lround(lado * kUnidadY / kUnidadX));
+    // As tall as wide on the screen, where a logical unit down is shorter than one across.
+    const int lado = 96 * n + 1, alto = static_cast<int>(std::lround(lado * kPasoY));
     d.elipse(C(cx - lado / 2, cy - alto / 2, lado, alto));
   }
 }

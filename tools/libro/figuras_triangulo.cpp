@@ -155,7 +155,7 @@ void solucion105(Diapositiva& d) {
   d.polilinea({abajo.p(0, 0), abajo.p(5, 2), abajo.p(13, 5)});
   hipotenusaAumentada(d);
   // "Ninguna" underlined.
-  d.subrayado(250, static_cast<int16_t>(250 + d.ancho("Ninguna", letras::explicacion)), 840,
+  d.subrayado(250, static_cast<int16_t>(250 + d.ancho("Ninguna", letras::explicacion)), 830,
               colores::negro);
   // The formulas: the Greek alpha in Symbol, subscripts 32 units lower, results in bold red.
   const Letra negrita{Cara::Arial, 12, true, false};

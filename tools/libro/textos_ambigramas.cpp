@@ -100,7 +100,7 @@ const std::vector<TextoPagina>& textosAmbigramas() {
       {101,
        {{250,
          816,
-         {{"Cuidado con este frasco: aunque lo pongas boca abajo, su", N},
+         {{"Cuidado con este frasco: boca abajo, a la derecha, su", N},
           {"etiqueta sigue diciendo “letal”. La t, dibujada como una", N},
           {"cruz, resiste la media vuelta, y la e y la a se disfrazan", N},
           {"la una de la otra. ~Gira la pantalla y compruébalo.~", N}}}},

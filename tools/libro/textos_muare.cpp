@@ -22,8 +22,8 @@ const std::vector<TextoPagina>& textosMuare() {
           {"salen en la tele, en dos visillos, uno detrás de otro, o en las vallas de un puente "
            "visto desde el coche.",
            N}}},
-        {600,
-         2300,
+        {700,
+         2560,
          {{"*Prueba:* pon un peine delante de otro y muévelo despacio:", A},
           {"las bandas corren mucho más deprisa que el peine.", N}}}}},
       {88,
