@@ -1,6 +1,8 @@
 // Figures of the moiré section: the frame of the experiment (page 87), the crossed sunbursts
 // (page 88) and the families of rings (page 89). All of them are outlines one pixel wide in the
 // page box: the bands that appear between them are drawn by no record.
+#include <algorithm>
+
 #include "casa.h"
 #include "figuras.h"
 #include "geometria.h"
@@ -57,8 +59,10 @@ void estrellas88(Diapositiva& d) {
     if (k == 0) {
       estrella(d, cx, cy, r, false);
     } else {
-      estrella(d, cx - separacion[k] / 2, cy, r - separacion[k] / 2, true);
-      estrella(d, cx + separacion[k] / 2, cy, r - separacion[k] / 2, true);
+      // As long as the frame allows, so that the two stars still overlap far apart.
+      const double largo = std::min(430.0, 575 - separacion[k] / 2);
+      estrella(d, cx - separacion[k] / 2, cy, largo, true);
+      estrella(d, cx + separacion[k] / 2, cy, largo, true);
     }
     marcoDoble(d, c);
     if (k >= 5) marcoDoble(d, c);  // the lower frames are drawn again; nothing changes
