@@ -136,7 +136,7 @@ QImage jardin(const QImage& dentro, double giro) {
 QImage drosteEspiral() {
   QImage img(420, 420, QImage::Format_RGB32);
   img.fill(QColor(200, 225, 245));
-  for (int i = 0; i < 12; ++i) img = jardin(img, 24);
+  for (int i = 0; i < 9; ++i) img = jardin(img, 24);
   return img;
 }
 
