@@ -115,7 +115,7 @@ inline Caja cajaDeImagen(const QImage& img, Caja dentro) {
 
 // A frame of one colour round the edge of a picture that fills its bitmap, so that the scene
 // ends at a line and not where the bitmap happens to stop.
-inline void enmarcar(QImage& img, QColor color, int grosor) {
+inline void enmarcar(QImage& img, QColor color = QColor(60, 60, 60), int grosor = 3) {
   QPainter q(&img);
   q.setCompositionMode(QPainter::CompositionMode_Source);
   q.setPen(Qt::NoPen);
