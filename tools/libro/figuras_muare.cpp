@@ -20,7 +20,7 @@ void marco87(Diapositiva& d) {
   d.pluma({PS_SOLID, 6, {0, 0, 0, 2}});
   d.pincel(pincelNulo);
   d.rectangulo(C(420, 1800, 4900, 1700));
-  const double cx = 2870, cy = 2860, giro = 2.4 * kPi / 180;
+  const double cx = 2870, cy = 2950, giro = 2.4 * kPi / 180;
   for (int peine = 0; peine < 2; ++peine) {
     const double a = peine ? giro : 0, c = std::cos(a), s = std::sin(a);
     auto punto = [&](double x, double y) {  // a point of the comb, turned about the centre
@@ -28,7 +28,7 @@ void marco87(Diapositiva& d) {
       return redondo(cx + dx * c - dy * s, cy + (dx * s + dy * c) * kPasoY);
     };
     // The spine, at the top of one comb and at the bottom of the other.
-    const double lomo = peine ? cy + 470 : cy - 470, punta = peine ? cy - 440 : cy + 440;
+    const double lomo = peine ? cy + 440 : cy - 440, punta = peine ? cy - 410 : cy + 410;
     d.pluma(plumaNula);
     d.pincel({BS_SOLID, colores::negro});
     d.poligono({punto(760, lomo - 30), punto(4980, lomo - 30), punto(4980, lomo + 30),
