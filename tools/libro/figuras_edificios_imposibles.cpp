@@ -725,7 +725,8 @@ void sombra81(Diapositiva& d) {
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
   constexpr int N = 5;
-  const double lado = 34, cx = 0.866 * lado, cy = 0.5 * lado, alza = 2.5;  // on a plinth
+  const double lado = 34, cx = 0.866 * lado, cy = 0.5 * lado;
+  constexpr float alza = 2.5f;  // the object stands on a plinth
   const QPointF o(540, 360);
   auto S = [&](QVector3D p) {
     return o + QPointF((p.x() - p.y()) * cx, (p.x() + p.y()) * cy - p.z() * lado);
