@@ -266,20 +266,6 @@ void patoConejo(QPainter& q, QRectF r, double t, QColor tinta) {
   }
 }
 
-// An isometric box: its top, left and right faces in three greys.
-void caja(QPainter& q, QPointF o, double lado, double a, double b, double c, const QColor (&t)[3]) {
-  const double cx = 0.8660254 * lado, cy = 0.5 * lado;
-  auto pr = [&](double x, double y, double z) {
-    return o + QPointF((x - y) * cx, (x + y) * cy - z * lado);
-  };
-  q.setBrush(t[0]);
-  q.drawPolygon(QPolygonF({pr(0, 0, c), pr(a, 0, c), pr(a, b, c), pr(0, b, c)}));
-  q.setBrush(t[1]);
-  q.drawPolygon(QPolygonF({pr(a, 0, 0), pr(a, b, 0), pr(a, b, c), pr(a, 0, c)}));
-  q.setBrush(t[2]);
-  q.drawPolygon(QPolygonF({pr(0, b, 0), pr(a, b, 0), pr(a, b, c), pr(0, b, c)}));
-}
-
 void copas1(Diapositiva& d) {
   const QImage copa = copaDeRubin();
   d.mapaDeBits(copa, C(300, 1880, 1500, 2140), 4);
