@@ -264,7 +264,14 @@ class FilasBgr {
       tabla_[4 * i + 1] = uint8_t(qGreen(m.tabla[i]));
       tabla_[4 * i + 2] = uint8_t(qRed(m.tabla[i]));
     }
-    for (auto& b : bgr_) b.resize(bytes() + 1);
+    if (m.bits == 4) {
+      // The two pixels of a byte, six bytes in eight, so that a byte is copied whole.
+      for (size_t b = 0; b < 256; ++b) {
+        std::memcpy(&pares_[8 * b], &tabla_[4 * (b >> 4)], 3);
+        std::memcpy(&pares_[8 * b + 3], &tabla_[4 * (b & 0x0F)], 3);
+      }
+    }
+    for (auto& b : bgr_) b.resize(bytes() + 2);
   }
   size_t bytes() const { return size_t(mayor_ - menor_ + 1) * size_t(canales_); }
   int canales() const { return canales_; }
@@ -289,10 +296,13 @@ class FilasBgr {
         for (; x <= mayor_; ++x) *p++ = (f[x >> 3] >> (7 - (x & 7))) & 1;
         break;
       }
-      case 4:
-        for (int x = menor_; x <= mayor_; ++x)
-          poner((x & 1) ? (f[x >> 1] & 0x0F) : (f[x >> 1] >> 4));
+      case 4: {
+        int x = menor_;
+        if (x & 1) poner(f[x++ >> 1] & 0x0F);
+        for (; x + 1 <= mayor_; x += 2, p += 6) std::memcpy(p, &pares_[8 * f[x >> 1]], 8);
+        if (x <= mayor_) poner(f[x >> 1] >> 4);
         break;
+      }
       case 8:
         for (int x = menor_; x <= mayor_; ++x) poner(f[x]);
         break;
@@ -304,6 +314,7 @@ class FilasBgr {
   const Mapabits& m_;
   int menor_, mayor_, canales_;
   std::array<uint8_t, 256 * 4> tabla_{};
+  std::array<uint8_t, 256 * 8> pares_{};  // 4-bit rows: two pixels a byte
   std::vector<uint8_t> bgr_[2];
   bool otro_ = false;
 };

@@ -1,6 +1,7 @@
 // The shape records, pens and brushes: small pictures written with the lamina writer, played into
 // images and checked pixel by pixel.
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -376,6 +377,41 @@ class TestFormas : public QObject {
         QCOMPARE(trozo.pixel(x, y), parte.contains(x, y) ? todo.pixel(x, y) : 0xFF000000u | kFondo);
       }
     }
+  }
+
+  // A polyline of thousands of points under a pen as wide as the box: one region, the pixels
+  // whose centres lie within half the pen of the line, the same whole and in parts.
+  void polilineaLargaYAncha() {
+    Lamina l(1200, 900);
+    l.pluma(PS_SOLID, 1200, kRojo);
+    std::vector<QPoint> pts;
+    for (int i = 0; i < 3000; ++i) {
+      const double t = i * 0.019;
+      pts.emplace_back(int(std::lround(300 + 250 * std::sin(t * 1.9) * std::cos(t * 0.23))),
+                       int(std::lround(250 + 200 * std::sin(t * 0.71 + 2))));
+    }
+    l.polilinea(pts);
+    const QImage todo = l.dibujar({120, 90});
+    QCOMPARE(l.dibujar({120, 90}, kFondo, QRect(0, 0, 120, 50)).copy(0, 0, 120, 50),
+             todo.copy(0, 0, 120, 50));
+    int distintos = 0, pintados = 0;
+    for (int y = 0; y < 90; ++y) {
+      for (int x = 0; x < 120; ++x) {
+        double menor = 1e300;
+        const QPointF c(x + 0.5, y + 0.5);
+        for (size_t i = 0; i + 1 < pts.size(); ++i) {
+          const QPointF a = QPointF(pts[i]) / 10, d = QPointF(pts[i + 1]) / 10 - a;
+          const double l2 = QPointF::dotProduct(d, d);
+          const double t = l2 > 0 ? std::clamp(QPointF::dotProduct(c - a, d) / l2, 0.0, 1.0) : 0;
+          const QPointF e = c - (a + t * d);
+          menor = std::min(menor, std::hypot(e.x(), e.y()));
+        }
+        if (std::abs(menor - 60) > 1e-6) distintos += es(todo, x, y, kRojo) != (menor < 60);
+        pintados += es(todo, x, y, kRojo);
+      }
+    }
+    QCOMPARE(distintos, 0);
+    QVERIFY(pintados > 0 && pintados < 120 * 90);
   }
 
   // Records that lie about their counts or hold values no picture holds draw what they can,
