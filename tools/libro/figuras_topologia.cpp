@@ -87,32 +87,80 @@ void mobius83(Diapositiva& d) {
   d.mapaDeBits(img, encajar(C(500, 1720, 4800, 2300), s), 24);
 }
 
+// A glass Klein bottle: a round body whose neck rises, bends over and comes down through the
+// body's own wall, runs on inside it (seen through the glass) and opens out into its bottom.
 void klein84(Diapositiva& d) {
-  QImage img = lienzo(360, 300);
+  const QSize s(700, 540);
+  QImage img = lienzo(s.width(), s.height());
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
-  const QColor vidrio(170, 220, 238), borde(40, 110, 140);
-  // The neck: a tube that rises from the body, bends over and comes down through its side.
-  QPainterPath cuello;
-  cuello.moveTo(150, 120);
-  cuello.cubicTo(150, 20, 300, 10, 300, 110);
-  cuello.cubicTo(300, 170, 230, 160, 190, 200);
+  const QColor vidrio(120, 190, 220, 80), borde(30, 95, 130), tenue(30, 95, 130, 120);
+  // The body: a round flask narrowing at the top into the neck; its outline open at the top,
+  // where the neck goes on.
+  QPainterPath pared;
+  pared.moveTo(276, 150);
+  pared.cubicTo(276, 230, 100, 230, 100, 370);
+  pared.cubicTo(100, 470, 200, 505, 300, 505);
+  pared.cubicTo(400, 505, 500, 470, 500, 370);
+  pared.cubicTo(500, 230, 324, 230, 324, 150);
+  QPainterPath cuerpo = pared;
+  cuerpo.closeSubpath();
+  // The neck's middle line: up from the body, over to the right, down through the right wall,
+  // and inside down to the bottom. Outside, it is drawn up to a point inside the body; inside,
+  // from a point outside it, so that the tube's flat ends are always clipped away.
+  QPainterPath arriba, dentro;
+  arriba.moveTo(300, 170);
+  arriba.cubicTo(300, 40, 600, 20, 610, 200);
+  arriba.cubicTo(616, 300, 520, 320, 440, 350);
+  dentro.moveTo(610, 200);
+  dentro.cubicTo(616, 300, 520, 320, 440, 350);
+  dentro.cubicTo(360, 380, 300, 390, 300, 440);
   QPainterPathStroker tubo;
-  tubo.setWidth(34);
+  tubo.setWidth(48);
   tubo.setCapStyle(Qt::FlatCap);
-  const QPainterPath t = tubo.createStroke(cuello);
-  q.setPen(QPen(borde, 4));
-  q.setBrush(vidrio);
-  q.drawPath(t);
-  // The body, a round flask, drawn over the start of the neck and under its end.
-  q.drawEllipse(QPointF(140, 200), 95, 80);
+  tubo.setJoinStyle(Qt::RoundJoin);
+  QPainterPath fuera;
+  fuera.addRect(QRectF(QPointF(0, 0), QSizeF(s)));
+  fuera = fuera.subtracted(cuerpo);
+  // The neck inside the body, seen through the glass: fainter, its edges dashed.
+  q.save();
+  q.setClipPath(cuerpo);
+  q.setPen(QPen(tenue, 2.5, Qt::DashLine));
+  q.setBrush(QColor(120, 190, 220, 50));
+  q.drawPath(tubo.createStroke(dentro).simplified());
+  // Where it opens out into the bottom: a funnel to a ring on the floor of the body.
+  QPainterPath embudo;
+  embudo.moveTo(276, 430);
+  embudo.cubicTo(276, 470, 220, 480, 210, 492);
+  embudo.moveTo(324, 430);
+  embudo.cubicTo(324, 470, 380, 480, 390, 492);
   q.setBrush(Qt::NoBrush);
-  q.drawEllipse(QPointF(190, 204), 16, 20);  // where the neck passes through the wall
-  q.drawEllipse(QPointF(150, 268), 34, 10);  // the mouth, opening inside at the bottom
-  q.setPen(QPen(Qt::white, 6));
-  q.drawArc(QRectF(70, 140, 90, 110), 110 * 16, 70 * 16);
+  q.drawPath(embudo);
+  q.restore();
+  // The body's glass over it.
+  q.setPen(Qt::NoPen);
+  q.setBrush(vidrio);
+  q.drawPath(cuerpo);
+  q.setPen(QPen(borde, 3.5));
+  q.setBrush(Qt::NoBrush);
+  q.drawPath(pared);
+  // The neck outside the body.
+  q.save();
+  q.setClipPath(fuera);
+  q.setBrush(QColor(120, 190, 220, 110));
+  q.drawPath(tubo.createStroke(arriba).simplified());
+  q.restore();
+  // Where the neck passes through the wall: the hole's rim.
+  q.setBrush(Qt::NoBrush);
+  q.setPen(QPen(borde, 3));
+  q.drawEllipse(QPointF(487, 318), 12, 25);
+  q.drawEllipse(QPointF(300, 494), 92, 11);
+  // Highlights on the glass.
+  q.setPen(QPen(QColor(255, 255, 255, 220), 8, Qt::SolidLine, Qt::RoundCap));
+  q.drawArc(QRectF(130, 260, 180, 220), 120 * 16, 60 * 16);
+  q.drawArc(QRectF(300, 50, 260, 220), 70 * 16, 50 * 16);
   q.end();
-  d.mapaDeBits(img, C(1300, 1560, 3300, 2500), 24);
+  d.mapaDeBits(img, encajar(C(1000, 1380, 3800, 2620), s), 24);
 }
 
 // Where two closed lines cross, with the angle between them there (radians, 0 to pi/2).
