@@ -635,7 +635,7 @@ void cuatro63(Diapositiva& d) {
                              barra({1, -0.4f, -0.24f}, {1, 2.4f, -0.24f}, 0.16f)};
     Vista w = frente;
     w.pivote = QVector3D(1, 1, 0);
-    w.escala = s.height() / 2.9;
+    w.escala = s.height() / 3.25;
     w.centro = QPointF(s.width() / 2.0, s.height() / 2.0);
     const QPointF abajo = proyectar(w, QVector3D(1, 0, -0.12f)).toPointF(),
                   derecha = proyectar(w, QVector3D(2, 1, -0.12f)).toPointF();
