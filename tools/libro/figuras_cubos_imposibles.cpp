@@ -602,7 +602,7 @@ void cuatro63(Diapositiva& d) {
   Vista frente;
   frente.giro = 24;
   frente.inclinacion = 20;
-  const QVector3D x(1, 0, 0), y(0, 1, 0), z(0, 0, 1);
+  const QVector3D y(0, 1, 0), z(0, 0, 1);
   const QSize s(480, 230);
   QImage figuras[4];
   figuras[0] =
