@@ -549,44 +549,96 @@ void patio72(Diapositiva& d) {
   d.mascara(quien, C(2300, 2780, 500, 635), 24);
 }
 
-// A person standing, seen from the front, feet at `pie`: hair, face, body, arms, legs and shoes
-// as smooth shapes in flat tones. A child has a larger head for its height.
+// A person standing, seen from the front, feet at `pie`, drawn on a grid of 100 units of
+// height: a grown man has a small head, long legs and a beard; a child has a head nearly a third
+// of its height, short legs in shorts, a striped shirt and two pigtails.
 void personaDeFrente(QPainter& q, QPointF pie, double alto, QColor ropa, QColor pantalon,
                      QColor pelo, bool nino) {
-  const double cabeza = alto * (nino ? 0.2 : 0.13);
   const double k = alto / 100;
   auto P = [&](double x, double y) { return pie + QPointF(x * k, -y * k); };
-  q.setPen(QPen(QColor(40, 30, 25), std::max(0.8, alto / 120)));
+  const QColor tinta(40, 30, 25), piel(236, 192, 156);
+  const QPen trazo(tinta, std::max(0.8, alto / 110));
+  q.setPen(trazo);
+  // Head height, shoulders and hips: a man is some seven heads tall, a child about three.
+  const double cabeza = nino ? 30 : 13.5, hombro = nino ? 66 : 83, cadera = nino ? 36 : 50;
+  const double ancho = nino ? 13 : 12, pierna = nino ? 6 : 5;
+  if (nino) {  // bare legs below the shorts
+    q.setBrush(piel);
+    for (int lado : {-1, 1})
+      q.drawRect(QRectF(P(lado * 5 - pierna / 2, cadera - 14), P(lado * 5 + pierna / 2, 4)));
+  }
   q.setBrush(pantalon);
-  const double cadera = nino ? 40 : 48, hombro = nino ? 74 : 82;
-  q.drawPolygon(QPolygonF(
-      {P(-10, cadera), P(10, cadera), P(9, 3), P(2, 3), P(0, cadera - 10), P(-2, 3), P(-9, 3)}));
-  q.setBrush(QColor(40, 30, 25));
-  q.drawEllipse(QRectF(P(-12, 4), P(-1, 0)));
-  q.drawEllipse(QRectF(P(1, 4), P(12, 0)));
-  q.setBrush(ropa);
+  if (nino)
+    q.drawPolygon(QPolygonF({P(-ancho + 1, cadera), P(ancho - 1, cadera), P(ancho - 1, cadera - 16),
+                             P(1, cadera - 16), P(0, cadera - 10), P(-1, cadera - 16),
+                             P(-ancho + 1, cadera - 16)}));
+  else
+    q.drawPolygon(QPolygonF({P(-ancho + 2, cadera), P(ancho - 2, cadera), P(9, 3), P(2, 3),
+                             P(0, cadera - 12), P(-2, 3), P(-9, 3)}));
+  q.setBrush(tinta);
+  q.drawEllipse(QRectF(P(-ancho, 5), P(-1, 0)));
+  q.drawEllipse(QRectF(P(1, 5), P(ancho, 0)));
   QPainterPath cuerpo;
-  cuerpo.moveTo(P(-11, cadera - 2));
-  cuerpo.lineTo(P(11, cadera - 2));
-  cuerpo.cubicTo(P(13, cadera + 15), P(16, hombro - 6), P(12, hombro));
-  cuerpo.lineTo(P(-12, hombro));
-  cuerpo.cubicTo(P(-16, hombro - 6), P(-13, cadera + 15), P(-11, cadera - 2));
+  cuerpo.moveTo(P(-ancho + 1, cadera - 2));
+  cuerpo.lineTo(P(ancho - 1, cadera - 2));
+  cuerpo.cubicTo(P(ancho + 1, cadera + 10), P(ancho + 4, hombro - 6), P(ancho, hombro));
+  cuerpo.lineTo(P(-ancho, hombro));
+  cuerpo.cubicTo(P(-ancho - 4, hombro - 6), P(-ancho - 1, cadera + 10), P(-ancho + 1, cadera - 2));
+  q.setBrush(ropa);
   q.drawPath(cuerpo);
-  for (int lado : {-1, 1})  // arms hanging beside the body
-    q.drawPolygon(QPolygonF({P(lado * 12, hombro), P(lado * 17, hombro - 4),
-                             P(lado * 19, cadera - 4), P(lado * 14, cadera - 4)}));
-  q.setBrush(QColor(236, 192, 156));
-  for (int lado : {-1, 1}) q.drawEllipse(P(lado * 16.5, cadera - 6), 2.6 * k, 3 * k);
-  const QPointF cara = P(0, hombro) + QPointF(0, -cabeza * 0.55);
-  q.drawEllipse(cara, cabeza * 0.4, cabeza * 0.5);
-  q.setBrush(pelo);
-  q.drawChord(
-      QRectF(cara - QPointF(cabeza * 0.44, cabeza * 0.56), QSizeF(cabeza * 0.88, cabeza * 0.7)),
-      10 * 16, 160 * 16);
-  q.setPen(Qt::NoPen);
-  q.setBrush(QColor(40, 30, 25));
+  if (nino) {  // the stripes of the shirt
+    q.save();
+    q.setClipPath(cuerpo);
+    q.setPen(QPen(QColor(250, 246, 236), 3.2 * k));
+    for (double y = cadera + 4; y < hombro; y += 8) q.drawLine(P(-30, y), P(30, y));
+    q.restore();
+    q.setPen(trazo);
+    q.setBrush(Qt::NoBrush);
+    q.drawPath(cuerpo);
+  } else {  // a tie
+    q.setBrush(QColor(180, 40, 40));
+    q.drawPolygon(QPolygonF({P(-1.5, hombro), P(1.5, hombro), P(2.5, hombro - 20),
+                             P(0, hombro - 24), P(-2.5, hombro - 20)}));
+  }
+  // Sleeves, then the hands: a child's arms end at the hip, a man's halfway down the thigh.
+  const double mano = nino ? cadera - 2 : cadera - 8;
+  q.setBrush(ropa);
   for (int lado : {-1, 1})
-    q.drawEllipse(cara + QPointF(lado * cabeza * 0.15, 0), cabeza * 0.05, cabeza * 0.05);
+    q.drawPolygon(QPolygonF({P(lado * ancho, hombro), P(lado * (ancho + 5), hombro - 4),
+                             P(lado * (ancho + 7), mano + 3), P(lado * (ancho + 2), mano + 3)}));
+  q.setBrush(piel);
+  for (int lado : {-1, 1}) q.drawEllipse(P(lado * (ancho + 4.5), mano), 2.8 * k, 3.2 * k);
+  q.drawRect(QRectF(P(-2.5, hombro + 3), P(2.5, hombro)));  // the neck
+  const QPointF cara = P(0, hombro + 2 + cabeza / 2);
+  const double rx = cabeza * (nino ? 0.44 : 0.38) * k, ry = cabeza * 0.5 * k;
+  q.setBrush(pelo);
+  if (nino)  // pigtails tied at both sides of the head
+    for (int lado : {-1, 1}) {
+      const QPointF raiz = cara + QPointF(lado * rx * 0.95, -ry * 0.3);
+      q.drawEllipse(raiz + QPointF(lado * rx * 0.35, ry * 0.25), rx * 0.28, ry * 0.42);
+    }
+  q.setBrush(piel);
+  q.drawEllipse(cara, rx, ry);
+  q.setBrush(pelo);
+  q.drawChord(QRectF(cara - QPointF(rx * 1.06, ry * 1.08), QSizeF(rx * 2.12, ry * 1.3)), 5 * 16,
+              170 * 16);
+  if (!nino) {  // a full beard round the chin
+    QPainterPath barba;
+    barba.moveTo(cara + QPointF(-rx, 0));
+    barba.cubicTo(cara + QPointF(-rx, ry * 1.5), cara + QPointF(rx, ry * 1.5),
+                  cara + QPointF(rx, 0));
+    barba.cubicTo(cara + QPointF(rx * 0.6, ry * 0.5), cara + QPointF(-rx * 0.6, ry * 0.5),
+                  cara + QPointF(-rx, 0));
+    q.drawPath(barba);
+  }
+  q.setPen(Qt::NoPen);
+  q.setBrush(tinta);
+  for (int lado : {-1, 1})
+    q.drawEllipse(cara + QPointF(lado * rx * 0.38, -ry * 0.05), rx * 0.11, rx * 0.11);
+  q.setPen(QPen(tinta, std::max(0.6, alto / 160)));
+  q.setBrush(Qt::NoBrush);
+  q.drawArc(QRectF(cara + QPointF(-rx * 0.35, ry * 0.15), QSizeF(rx * 0.7, ry * 0.4)), 200 * 16,
+            140 * 16);  // a smile
 }
 
 // The Ames room as the peephole sees it: a plain rectangular room in one-point perspective,
@@ -627,11 +679,13 @@ void ames77(Diapositiva& d) {
           QPolygonF({enSuelo(i / 6.0, j / 4.0), enSuelo((i + 1) / 6.0, j / 4.0),
                      enSuelo((i + 1) / 6.0, (j + 1) / 4.0), enSuelo(i / 6.0, (j + 1) / 4.0)}));
     }
-  // The father, far in the left corner; the child, near in the right one.
-  personaDeFrente(q, enSuelo(0.2, 0.05), 88, QColor(50, 80, 150), QColor(50, 50, 60),
+  // The father, far in the left corner; his daughter, near in the right one.
+  // Both stand against the back wall, which the peephole takes for one flat wall: the child's
+  // hair just touches the ceiling line, the father stands at a third of the wall's height.
+  personaDeFrente(q, enSuelo(0.17, 0.02), 74, QColor(50, 80, 150), QColor(50, 50, 60),
                   QColor(90, 60, 40), false);
-  personaDeFrente(q, enSuelo(0.82, 0.1), 290, QColor(210, 60, 50), QColor(60, 80, 130),
-                  QColor(200, 150, 60), true);
+  personaDeFrente(q, enSuelo(0.78, 0.02), fondo.height() - 6, QColor(210, 60, 50),
+                  QColor(60, 80, 130), QColor(200, 150, 60), true);
   q.end();
   d.mascara(img, C(500, 1720, 3200, 2390), 24);
   // The plan: the real room, its back wall running away to the left; the peephole below.

@@ -291,7 +291,7 @@ const std::vector<TextoPagina>& textosImposibles() {
       {77,
        {{250,
          816,
-         {{"Aquí el niño parece un gigante y su padre un enano: la", N},
+         {{"Aquí la niña parece una giganta y su padre un enano: la", N},
           {"pared del fondo se aleja hacia la izquierda (plano).", N},
           {"Adelbert Ames la diseñó en 1946; por la mirilla parece un", P},
           {"cuarto normal y el cerebro cambia el tamaño de la gente.", P}}}}},
