@@ -765,7 +765,7 @@ void ventana78(Diapositiva& d) {
 
 // The shadow gives it away: the object is a real one, three beams of cubes of which the last
 // ends near the viewer exactly in front of the first one's start, so from here it closes; a
-// lamp up to the right casts each beam's shadow on the back wall, and there the gap shows.
+// lamp up to the right casts the beams' shadows on the floor, and there the gap shows.
 void sombra81(Diapositiva& d) {
   d.subrayado(250,
               static_cast<int16_t>(
@@ -775,13 +775,21 @@ void sombra81(Diapositiva& d) {
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
   constexpr int N = 5;
-  const double lado = 34, cx = 0.866 * lado, cy = 0.5 * lado;
-  constexpr float alza = 2.5f;  // the object stands on a plinth
-  const QPointF o(540, 360);
+  const double lado = 28, cx = 0.866 * lado, cy = 0.5 * lado;
+  constexpr float alza =
+      4.5f;  // the object stands on a post, high enough for its shadow to clear it
+  const QPointF o(700, 380);
   auto S = [&](QVector3D p) {
     return o + QPointF((p.x() - p.y()) * cx, (p.x() + p.y()) * cy - p.z() * lado);
   };
-  const QVector3D lampara(N + 5, -1, 13);
+  // The lamp hangs up to the right, well above the object: the shadows fall to the left, onto
+  // open floor, where nothing of the object stands between them and the eye.
+  // It is placed by where it shows in the picture and how high it hangs.
+  const QPointF enCuadro(960, 70);
+  constexpr float altoLampara = 17;
+  const double du = (enCuadro.x() - o.x()) / cx,
+               dv = (enCuadro.y() - o.y() + altoLampara * lado) / cy;
+  const QVector3D lampara(float((dv + du) / 2), float((dv - du) / 2), altoLampara);
   auto sombra = [&](QVector3D p) {  // where the lamp's ray through p meets the floor
     const double t = lampara.z() / (lampara.z() - p.z());
     return S(lampara + (p - lampara) * float(t));
@@ -789,8 +797,8 @@ void sombra81(Diapositiva& d) {
   // The floor, seen from above.
   q.setPen(Qt::NoPen);
   q.setBrush(QColor(196, 178, 145));
-  q.drawPolygon(
-      QPolygonF({S({-9, -9, 0}), S({N + 9, -9, 0}), S({N + 9, N + 9, 0}), S({-9, N + 9, 0})}));
+  q.drawPolygon(QPolygonF(
+      {S({-14, -14, 0}), S({N + 14, -14, 0}), S({N + 14, N + 14, 0}), S({-14, N + 14, 0})}));
   // The beams as boxes: along x, along y, and up along z from the near corner.
   struct Caja3 {
     QVector3D a, b;
