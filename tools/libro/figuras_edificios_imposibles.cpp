@@ -967,22 +967,29 @@ void ciudad86(Diapositiva& d) {
   }
   {
     // The cube: twelve beams, the back ones first; one back beam passes in front of a front one.
-    const double s = 70, dx = 24;
-    const QPointF f0(925, 180);
+    // Thick beams and a wide offset keep the crossing apart from the corner at page size.
+    const double s = 72, dx = 34, grosor = 15;
+    const QPointF f0(906, 172);
     auto F = [&](double x, double y) { return f0 + QPointF(x * s, y * s); };
     auto B = [&](double x, double y) { return f0 + QPointF(x * s + dx, y * s - dx); };
-    auto viga = [&](QPointF a, QPointF b) {
-      return Pieza{banda(a, b, 10), QBrush(QColor(236, 196, 120)), QPen(QColor(60, 40, 20), 1.5)};
+    // Back beams darker than the front ones, the ones running back in between; each band runs
+    // on half its width past both ends, so the corners close.
+    const QColor tono[3] = {QColor(190, 142, 70), QColor(214, 170, 96), QColor(242, 206, 130)};
+    auto viga = [&](QPointF a, QPointF b, int t) {
+      const QPointF u = (b - a) / std::hypot(b.x() - a.x(), b.y() - a.y()) * (grosor / 2);
+      return Pieza{banda(a - u, b + u, grosor), QBrush(tono[t]), QPen(QColor(60, 40, 20), 1.5)};
     };
-    const Pieza atras = viga(B(0, 0), B(0, 1));
-    for (const Pieza& p : {viga(B(0, 0), B(1, 0)), viga(B(1, 0), B(1, 1)), viga(B(0, 1), B(1, 1)),
-                           atras, viga(F(0, 0), B(0, 0)), viga(F(1, 0), B(1, 0)),
-                           viga(F(0, 1), B(0, 1)), viga(F(1, 1), B(1, 1)), viga(F(0, 0), F(1, 0)),
-                           viga(F(1, 0), F(1, 1)), viga(F(0, 1), F(1, 1)), viga(F(0, 0), F(0, 1))})
+    const Pieza atras = viga(B(0, 0), B(0, 1), 0);
+    for (const Pieza& p :
+         {viga(B(0, 0), B(1, 0), 0), viga(B(1, 0), B(1, 1), 0), viga(B(0, 1), B(1, 1), 0), atras,
+          viga(F(0, 0), B(0, 0), 1), viga(F(1, 0), B(1, 0), 1), viga(F(0, 1), B(0, 1), 1),
+          viga(F(1, 1), B(1, 1), 1), viga(F(0, 0), F(1, 0), 2), viga(F(1, 0), F(1, 1), 2),
+          viga(F(0, 1), F(1, 1), 2), viga(F(0, 0), F(0, 1), 2)})
       dibujar(q, p);
     // The contradiction: at the crossing of the back upright and the front top, the back one
-    // is on top.
-    porDelanteEn(q, atras, zonaCircular(QPointF(B(0, 0).x(), F(0, 0).y()), 11), 0, Qt::white);
+    // is on top, with a gap of sky cut into the front one round it.
+    porDelanteEn(q, atras, zonaCircular(QPointF(B(0, 0).x(), F(0, 0).y()), grosor + 2), 3,
+                 QColor(165, 190, 214));
   }
   q.end();
   enmarcar(img, QColor(60, 60, 60), 2);
