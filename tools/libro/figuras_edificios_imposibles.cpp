@@ -919,7 +919,7 @@ void ciudad86(Diapositiva& d) {
     }
   }
   // 3. The trident's portico, in the middle.
-  porticoTridente(q, QRectF(505, 330, 170, 190), QColor(200, 206, 190), 1.5);
+  porticoTridente(q, QRectF(518, 300, 190, 220), QColor(190, 204, 214), 2, false);
   // 4. The canal that climbs: a tribar of channels on two towers, the water running along it
   // to the top corner and falling from a spout onto a wheel.
   const QColor ladrillo[3] = {QColor(232, 190, 170), QColor(196, 104, 72), QColor(146, 70, 46)};

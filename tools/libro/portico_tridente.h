@@ -19,8 +19,11 @@ inline std::array<double, 6> lineasPortico(const QRectF& r) {
   return x;
 }
 
-// Painted antialiased into r: lintel, columns, plain middle, base with its two gaps.
-inline void porticoTridente(QPainter& q, const QRectF& r, QColor papel, double grosor = 2) {
+// Painted antialiased into r: lintel, columns, plain middle, base with its two gaps. With
+// `fundido` the columns and the base fade into paper at the middle; without it their tones stop
+// sharp, for a portico standing on a background that is not plain paper.
+inline void porticoTridente(QPainter& q, const QRectF& r, QColor papel, double grosor = 2,
+                            bool fundido = true) {
   const std::array<double, 6> x = lineasPortico(r);
   const double H = r.height(), ancho = x[1] - x[0];
   const double dintel = r.top() + H * 0.12, finColumnas = r.top() + H * 0.5,
@@ -45,6 +48,7 @@ inline void porticoTridente(QPainter& q, const QRectF& r, QColor papel, double g
     g.setColorAt(0.35, QColor(250, 248, 242));
     g.setColorAt(1, QColor(120, 115, 105));
     q.fillRect(QRectF(QPointF(a, dintel), QPointF(b, finColumnas)), g);
+    if (!fundido) continue;
     QLinearGradient v(0, finColumnas - H * 0.12, 0, finColumnas);
     QColor transparente = papel;
     transparente.setAlpha(0);
@@ -86,7 +90,7 @@ inline void porticoTridente(QPainter& q, const QRectF& r, QColor papel, double g
       QPolygonF({QPointF(r.right() - fondo, base), QPointF(r.right(), base - fondo * 0.6),
                  QPointF(r.right(), suelo - fondo * 0.6), QPointF(r.right() - fondo, suelo)}));
   // The plain middle, fading in over the base's top.
-  q.fillRect(QRectF(QPointF(x[0], base - H * 0.08), QPointF(x[5], base)), sube);
+  if (fundido) q.fillRect(QRectF(QPointF(x[0], base - H * 0.08), QPointF(x[5], base)), sube);
   // The six lines, top to bottom, and the base's outline.
   q.setPen(pluma);
   q.setBrush(Qt::NoBrush);
