@@ -776,17 +776,16 @@ void sombra81(Diapositiva& d) {
   q.setRenderHint(QPainter::Antialiasing);
   constexpr int N = 5;
   const double lado = 28, cx = 0.866 * lado, cy = 0.5 * lado;
-  constexpr float alza =
-      4.5f;  // the object stands on a post, high enough for its shadow to clear it
-  const QPointF o(700, 380);
+  constexpr float alza = 6;  // the object stands on a post, high enough for its shadow to clear it
+  const QPointF o(700, 400);
   auto S = [&](QVector3D p) {
     return o + QPointF((p.x() - p.y()) * cx, (p.x() + p.y()) * cy - p.z() * lado);
   };
   // The lamp hangs up to the right, well above the object: the shadows fall to the left, onto
   // open floor, where nothing of the object stands between them and the eye.
   // It is placed by where it shows in the picture and how high it hangs.
-  const QPointF enCuadro(960, 70);
-  constexpr float altoLampara = 17;
+  const QPointF enCuadro(1000, 60);
+  constexpr float altoLampara = 24;
   const double du = (enCuadro.x() - o.x()) / cx,
                dv = (enCuadro.y() - o.y() + altoLampara * lado) / cy;
   const QVector3D lampara(float((dv + du) / 2), float((dv - du) / 2), altoLampara);
