@@ -36,6 +36,12 @@ QImage tumba() {
   luz.setColorAt(0, QColor(214, 222, 226));
   luz.setColorAt(1, cielo);
   q.fillRect(img.rect(), luz);
+  // Soft clouds behind the trees; one drifts across the gap, so that the gap is not one blank.
+  q.setPen(Qt::NoPen);
+  q.setBrush(QColor(246, 245, 238));
+  for (const auto& c :
+       {QPointF(70, 112), QPointF(96, 106), QPointF(124, 114), QPointF(30, 30), QPointF(168, 24)})
+    q.drawEllipse(c, 26, 7);
   // Far hills behind everything: seen through the gap they cut him across, so that he is not
   // one pale shape.
   q.setPen(Qt::NoPen);
