@@ -13,6 +13,7 @@
 #include "caras.h"
 #include "casa.h"
 #include "curvas.h"
+#include "enmarcar.h"
 #include "figuras.h"
 #include "geometria.h"
 #include "pintura.h"

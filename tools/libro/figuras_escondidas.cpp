@@ -7,6 +7,7 @@
 #include "camuflaje.h"
 #include "casa.h"
 #include "curvas.h"
+#include "enmarcar.h"
 #include "figuras.h"
 #include "geometria.h"
 #include "pintura.h"

@@ -76,18 +76,4 @@ inline Caja cajaDeImagen(const QImage& img, Caja dentro) {
   return cajaProporcionada(img.size(), dentro);
 }
 
-// A frame of one colour round the edge of a picture that fills its bitmap, so that the scene
-// ends at a line and not where the bitmap happens to stop.
-inline void enmarcar(QImage& img, QColor color, int grosor) {
-  QPainter q(&img);
-  q.setCompositionMode(QPainter::CompositionMode_Source);
-  q.setPen(Qt::NoPen);
-  q.setBrush(color);
-  const int w = img.width(), h = img.height();
-  q.drawRect(0, 0, w, grosor);
-  q.drawRect(0, h - grosor, w, grosor);
-  q.drawRect(0, 0, grosor, h);
-  q.drawRect(w - grosor, 0, grosor, h);
-}
-
 }  // namespace quim::libro
