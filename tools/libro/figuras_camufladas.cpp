@@ -333,6 +333,7 @@ void dalmata18(Diapositiva& d) {
   q.scale(k, k);
   Azar a(18);
   const QPainterPath perro = dalmata();
+  const Silueta enPerro(perro, QRect(0, 0, w, h));
   const Aspecto aspecto = [&](QPointF p, bool dentro) {
     Textura t;
     if (dentro) {
@@ -349,9 +350,7 @@ void dalmata18(Diapositiva& d) {
                            0.15 * std::sin((p.x() + 2 * p.y()) / 57);
     // Close to the dog the shade thickens, except along part of his back, where his edge is
     // lost in the light.
-    int cerca = 0;
-    for (int i = 0; i < 8; ++i)
-      cerca += perro.contains(p + QPointF(std::cos(i * kPi / 4), std::sin(i * kPi / 4)) * 13);
+    const int cerca = enPerro.cerca(p, 13);
     const bool perdido = p.x() > 340 && p.x() < 430 && p.y() < 130;
     t.densidad = std::clamp(0.16 + 0.42 * parches + 0.5 * copa, 0.0, 0.95);
     if (cerca && !perdido) t.densidad = std::max(t.densidad, 0.75);

@@ -91,15 +91,17 @@ QImage tumba() {
     q.drawLine(QPointF(x, y), QPointF(x + (x < 97 ? -2 : 2), y + b.entre(8, 20)));
   }
   q.restore();
+  const Silueta copasEn(copas, QRect(0, 0, w, h));
   const QColor hojas[3] = {QColor(46, 84, 52), QColor(66, 108, 62), QColor(34, 66, 42)};
   Azar a(14);
   const Aspecto aspecto = [&](QPointF p, bool dentro) {
     Textura t;
     if (dentro) return t;
     // Willow leaves, thick in the crowns and hanging in loose strands beside them.
-    const bool suelta = !copas.contains(p) && p.y() < 150 && (p.x() < 60 || p.x() > 134) &&
-                        std::sin(p.x() * 0.9) > 0.3;
-    t.densidad = copas.contains(p) ? 0.95 : suelta ? 0.3 : 0;
+    const bool enCopas = copasEn.dentro(p);
+    const bool suelta =
+        !enCopas && p.y() < 150 && (p.x() < 60 || p.x() > 134) && std::sin(p.x() * 0.9) > 0.3;
+    t.densidad = enCopas ? 0.95 : suelta ? 0.3 : 0;
     t.radio = 4.5;
     t.alargado = 0.35;
     t.giro = kPi / 2 + 0.3 * std::sin(p.x() * 0.7 + p.y());
