@@ -147,12 +147,14 @@ QImage mapaEstrella(int w, int h) {
 }
 
 QImage estereograma() {
-  const int w = 880, h = 560, banda = 44, periodo = 96, relieve = 16;
+  // About 2 MB of 24-bit pixels, the book's largest picture; dots of `punto` pixels come to two
+  // or three pixels at page size, and a period of about 43.
+  const int w = 1000, h = 640, banda = 50, periodo = 110, relieve = 18, punto = 6;
   QImage img(w, h, QImage::Format_RGB32);
   img.fill(Qt::white);
   const QImage prof = mapaEstrella(w, h - banda);
   Azar a(23);
-  std::vector<int> ruido((h / 5 + 1) * (w / 5 + 1));
+  std::vector<int> ruido((h / punto + 1) * (w / punto + 1));
   for (int& t : ruido) t = a.entre(0, 3);
   std::vector<QRgb> fila(w);
   for (int y = banda; y < h; ++y) {
@@ -161,8 +163,8 @@ QImage estereograma() {
       // Each pixel repeats the one a period to its left; nearer parts repeat sooner.
       const int sep = periodo - static_cast<int>(std::lround(relieve * qRed(p[x]) / 255.0));
       if (x < sep) {
-        // Dots five pixels square, two or three pixels at page size, in four strong tones.
-        const int t = ruido[(y / 5) * (w / 5 + 1) + x / 5];
+        // Square dots in four strong tones.
+        const int t = ruido[(y / punto) * (w / punto + 1) + x / punto];
         const QRgb tonos[4] = {qRgb(10, 10, 20), qRgb(250, 250, 244), qRgb(230, 60, 30),
                                qRgb(40, 90, 220)};
         fila[x] = tonos[t];
@@ -177,8 +179,8 @@ QImage estereograma() {
   q.setRenderHint(QPainter::Antialiasing);
   q.setPen(Qt::NoPen);
   q.setBrush(Qt::black);
-  q.drawEllipse(QPointF(w / 2.0 - periodo / 2.0, banda / 2.0), 9, 9);
-  q.drawEllipse(QPointF(w / 2.0 + periodo / 2.0, banda / 2.0), 9, 9);
+  q.drawEllipse(QPointF(w / 2.0 - periodo / 2.0, banda / 2.0), 10, 10);
+  q.drawEllipse(QPointF(w / 2.0 + periodo / 2.0, banda / 2.0), 10, 10);
   q.end();
   enmarcar(img, Qt::black, 3);
   return img;
