@@ -30,7 +30,7 @@ const std::vector<QPointF> kNapoleon = {
 QImage tumba() {
   const int w = 195, h = 235;
   QImage img(w, h, QImage::Format_RGB32);
-  const QColor cielo(236, 232, 214), tronco(86, 64, 44), troncoOscuro(62, 46, 32);
+  const QColor cielo(236, 232, 214), tronco(112, 88, 62), troncoOscuro(80, 62, 44);
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
   QLinearGradient luz(0, 0, 0, 200);  // one sky behind and between the trees
@@ -101,7 +101,7 @@ QImage tumba() {
     const bool enCopas = copasEn.dentro(p);
     const bool suelta =
         !enCopas && p.y() < 150 && (p.x() < 60 || p.x() > 134) && std::sin(p.x() * 0.9) > 0.3;
-    t.densidad = enCopas ? 0.95 : suelta ? 0.3 : 0;
+    t.densidad = enCopas ? 0.8 : suelta ? 0.3 : 0;
     t.radio = 4.5;
     t.alargado = 0.35;
     t.giro = kPi / 2 + 0.3 * std::sin(p.x() * 0.7 + p.y());
