@@ -234,7 +234,7 @@ void vista22(Diapositiva& d) {
     // the shade gives their edges away.
     const bool enSombra = sombraEn.dentro(p);
     if (!enSombra && enLetras.cerca(p, t.radio + 3)) return t;
-    const double borde = (std::min({p.x(), w - p.x(), p.y(), h - p.y()}) - 12) / 30;
+    const double borde = (std::min({p.x(), w - p.x(), p.y(), h - p.y()}) - 18) / 30;
     if (borde < 0) return t;  // nothing reaches the edge
     t.densidad = enSombra ? (trozos > 0.5 ? 0.9 : 0.0) : 0.045 * std::min(borde, 1.0);
     if (!enSombra) t.radio += 2;
