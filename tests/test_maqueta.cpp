@@ -41,11 +41,10 @@ constexpr double kEstiramiento = 0.05, kPaginaMasAncha = 0.0654;
 // painted squeezed so that the box's stretch gives it back its shape.
 const std::set<int> kEstiradosAPosta = {1};
 // Slides being redrawn, whose faults are reported but do not fail yet.
-const std::set<int> kEnObras = {1,  2,  3,  4,  7,  8,  9,   13,  14,  15,  16,  18,  19, 20, 21,
-                                22, 23, 24, 25, 26, 29, 30,  32,  33,  34,  37,  40,  41, 42, 46,
-                                48, 52, 54, 55, 56, 57, 58,  61,  62,  63,  65,  66,  67, 68, 69,
-                                70, 72, 73, 74, 76, 77, 78,  79,  80,  81,  82,  83,  84, 86, 87,
-                                88, 92, 95, 97, 96, 99, 100, 101, 103, 104, 105, 106, 107};
+const std::set<int> kEnObras = {
+    1,  2,  3,  4,  8,  9,  13, 14, 15, 16, 18, 19, 20, 22, 23,  24,  25,  26,  40,  41,  42, 46,
+    48, 52, 54, 55, 56, 57, 58, 61, 62, 63, 65, 66, 67, 68, 69,  70,  72,  73,  74,  76,  77, 78,
+    79, 80, 81, 82, 83, 84, 86, 87, 88, 92, 95, 97, 96, 99, 100, 101, 103, 104, 105, 106, 107};
 
 struct Vista {
   std::shared_ptr<const Metarchivo> m;

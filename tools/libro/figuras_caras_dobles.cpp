@@ -20,8 +20,9 @@ namespace {
 // A woman's face painted as a portrait, shown upside down; with `vuelta` her eyes and mouth
 // are turned over in place, which the eye hardly notices until the face is upright.
 QImage dama(bool vuelta) {
-  QImage img = lienzoTransparente(300, 410);
+  QImage img = lienzoTransparente(320, 410);
   QPainter q(&img);
+  q.translate(10, 0);
   Rasgos r;
   r.rasgosDelReves = vuelta;
   r.gesto = 0.6;
@@ -31,8 +32,8 @@ QImage dama(bool vuelta) {
   q.setRenderHint(QPainter::Antialiasing);
   q.setPen(Qt::NoPen);
   q.setBrush(QColor(40, 60, 90));
-  q.drawPath(curvaPor({QPointF(2, 410), QPointF(20, 362), QPointF(110, 340), QPointF(150, 372),
-                       QPointF(190, 340), QPointF(280, 362), QPointF(298, 410)},
+  q.drawPath(curvaPor({QPointF(8, 402), QPointF(22, 362), QPointF(110, 340), QPointF(150, 372),
+                       QPointF(190, 340), QPointF(278, 362), QPointF(292, 402)},
                       true, 0.6));
   pintarCaraFrontal(q, QRectF(40, 32, 220, 300), r);
   q.end();
@@ -44,9 +45,10 @@ QImage dama(bool vuelta) {
 // on it, the young ear the old eye, the black ribbon round the young neck the old mouth, and the
 // neck below it the old chin sunk in the fur.
 void mujer7(Diapositiva& d) {
-  QImage img = lienzoTransparente(560, 380);
+  QImage img = lienzoTransparente(560, 410);
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
+  q.translate(0, 20);
   const QColor tinta(55, 38, 30), piel(250, 236, 222), sombra(228, 202, 184);
   const QPen trazo(tinta, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
   // Her cheek, seen from behind: its edge is the old woman's brow, nose, lips and chin.
@@ -144,12 +146,12 @@ void mujer7(Diapositiva& d) {
                                 {330, 322},
                                 {420, 326},
                                 {500, 346},
-                                {560, 372}})
+                                {546, 368}})
                           .pointAtPercent(t);
     borde << b + QPointF(0, (i % 2) ? 5 : -4);
   }
   QPainterPath abrigo = curvaPor(borde, false, 0.8);
-  abrigo.lineTo(560, 380);
+  abrigo.lineTo(548, 380);
   abrigo.lineTo(150, 380);
   abrigo.closeSubpath();
   QLinearGradient gAbrigo(0, 320, 0, 380);
@@ -523,6 +525,7 @@ void frutas21(Diapositiva& d) {
                        en(0.14, 1.02), en(0.2, 0.94)},
                       true, 0.9));
   q.end();
+  enmarcar(img, QColor(150, 110, 50), 5);
   d.mapaDeBits(img, cajaDeImagen(img, C(1500, 1740, 3000, 2400)), 24);
 }
 
@@ -568,9 +571,10 @@ void cara27(Diapositiva& d) {
 // helmet, the two olives on its rim his eyes, the mushroom his nose, the onions his cheeks, a
 // slice of pepper his mouth and the lettuce his beard.
 void cuenco28(Diapositiva& d) {
-  QImage img = lienzo(320, 320);
+  QImage img = lienzo(340, 340);
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
+  q.translate(10, 12);
   const QPen borde(QColor(30, 30, 20, 170), 1.4);
   // The lettuce, heaped: leaves with ruffled edges and pale ribs.
   Azar a(28);
