@@ -951,6 +951,10 @@ void caballo35(Diapositiva& d) {
   q.setPen(trazo);
   q.setBrush(Qt::NoBrush);
   q.drawArc(QRectF(156, 86, 28, 20), 20 * 16, 140 * 16);
+  // The forelock between the ears: with them, the three toes of the frog's hind foot.
+  q.setBrush(QColor(96, 76, 46));
+  q.drawPath(curvaPor({{202, 40}, {190, 26}, {176, 14}, {196, 20}, {212, 34}}, true, 0.7));
+  q.setBrush(Qt::NoBrush);
   // The ears' hollows, or the toes.
   q.drawLine(QPointF(236, 20), QPointF(230, 40));
   q.drawLine(QPointF(212, 14), QPointF(208, 34));
