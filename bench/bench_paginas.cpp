@@ -1,12 +1,15 @@
 // Pages through the whole book, ">>" from page 1 to 107 and "<<" back, ten times, and prints the
 // median and worst time from a click to the next window shown and painted, and the resident
 // memory after each round: it should stay flat, since every Unload frees its window, controls
-// and picture.
+// and picture. Under the offscreen platform no window system takes part: the times are the
+// program's own share of a page turn (unload, build, load the picture, paint), without the
+// window manager, the compositor or the display, which a reader's page turn adds.
 //
 //   QT_QPA_PLATFORM=offscreen build/bench_paginas [rounds, 10 by default]
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <algorithm>
 #include <cstdio>
@@ -37,6 +40,15 @@ int main(int argc, char** argv) {
   quim::Entorno& e = abrirLibroEnBanco(QStringLiteral("lamu001"));
   QCoreApplication::processEvents();
   const double inicio = residenteMB();
+  std::printf(
+      "the program's own share of a page turn (unload, build, load the picture, paint), on the %s "
+      "platform: %s\n",
+      qPrintable(QGuiApplication::platformName()),
+      QGuiApplication::platformName() == QStringLiteral("offscreen")
+          ? "no window system takes part, so the window manager, compositor and display that a "
+            "reader's page turn adds are not counted"
+          : "the window system's share is counted only as far as it works before repaint() "
+            "returns");
   std::printf("resident memory at page 1: %.1f MB\n", inicio);
 
   const int vueltas = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
@@ -65,8 +77,8 @@ int main(int argc, char** argv) {
                 int(QApplication::topLevelWidgets().size()));
   }
   std::sort(tiempos.begin(), tiempos.end());
-  std::printf("%zu page turns: median %.2f ms, worst %.2f ms\n", tiempos.size(),
-              tiempos[tiempos.size() / 2], tiempos.back());
+  std::printf("%zu page turns, the program's own share: median %.2f ms, worst %.2f ms\n",
+              tiempos.size(), tiempos[tiempos.size() / 2], tiempos.back());
   std::printf("resident memory: %.1f MB at page 1, %.1f MB after %d rounds\n", inicio,
               residenteMB(), vueltas);
   e.reiniciar();

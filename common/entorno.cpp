@@ -5,7 +5,9 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QTimer>
 #include <cstdio>
+#include <utility>
 
 #include "imagenico.h"
 #include "reparto.h"
@@ -16,6 +18,10 @@ namespace quim {
 namespace {
 // Thrown by End inside a handler, so that no later step of the handler runs.
 struct FinPrograma {};
+
+// How long an unloaded window's bare widget outlives it, in milliseconds: far longer than the
+// clicks that were on their way to it take to arrive, even on a busy machine.
+constexpr int kDespedida = 2000;
 }  // namespace
 
 Entorno& Entorno::instancia() {
@@ -59,6 +65,7 @@ void Entorno::Show(const QString& nombre) {
   frente_.removeAll(nombre);
   frente_.push_back(nombre);
   o.abierta->mostrar();
+  if (!salientes_.isEmpty()) o.abierta->relevar(std::exchange(salientes_, {}));
   anotar(QStringLiteral("Show"), nombre);
 }
 
@@ -67,10 +74,22 @@ void Entorno::descargar(ObjetoVentana& o) {
   ventana* v = o.abierta;
   o.abierta = nullptr;
   frente_.removeAll(o.nombre);
-  // The window is gone from the screen and from the book at once; the widget itself is freed when
-  // the event that may be running inside it has returned.
-  v->descargar();
-  v->deleteLater();
+  // The window is gone from the screen and from the book at once, with its pictures and timers.
+  // The bare widget goes a moment later: clicks that the platform had already given to it are
+  // then still handed on to the window in front (Reparto), instead of being lost with it.
+  // Inside a handler the window stays on the screen until the window that the handler shows next
+  // is there (or the handler ends without one), so a click made meanwhile still lands on the book.
+  const bool enManejador = profundidad_ > 0 && !terminado_;
+  v->descargar(!enManejador);
+  if (enManejador) salientes_.push_back(v);
+  despedidas_.removeAll(nullptr);
+  despedidas_.push_back(v);
+  QTimer::singleShot(kDespedida, v, &QObject::deleteLater);
+}
+
+void Entorno::ocultarSalientes() {
+  for (const QPointer<ventana>& v : std::exchange(salientes_, {}))
+    if (v) v->hide();
 }
 
 void Entorno::Unload(const QString& nombre) {
@@ -81,8 +100,9 @@ void Entorno::Unload(const QString& nombre) {
 
 void Entorno::End(int codigo) {
   if (terminado_) return;
-  for (auto& [nombre, o] : objetos_) descargar(*o);
   terminado_ = true;
+  for (auto& [nombre, o] : objetos_) descargar(*o);
+  ocultarSalientes();
   codigo_ = codigo;
   anotar(QStringLiteral("End"), QString());
   if (alTerminar)
@@ -115,11 +135,13 @@ void Entorno::despachar(const std::function<void()>& manejador) {
   } catch (const FinPrograma&) {
   } catch (const ErrorVentana& e) {
     --profundidad_;
+    ocultarSalientes();
     informar(e);
     End(1);
     return;
   }
   --profundidad_;
+  if (profundidad_ == 0) ocultarSalientes();  // unloaded with no window shown after them
   if (!terminado_ && frente_.isEmpty() && profundidad_ == 0) End(0);
 }
 
@@ -177,6 +199,10 @@ const QCursor& Entorno::cursormano() {
 
 void Entorno::reiniciar() {
   for (auto& [nombre, o] : objetos_) descargar(*o);
+  ocultarSalientes();
+  for (const QPointer<ventana>& v : despedidas_)
+    if (v) v->deleteLater();
+  despedidas_.clear();
   objetos_.clear();
   frente_.clear();
   bitacora_.clear();

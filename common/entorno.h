@@ -5,6 +5,7 @@
 
 #include <QCursor>
 #include <QIcon>
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -116,7 +117,10 @@ class Entorno {
   int profundidad_ = 0;
   std::optional<QIcon> icono_;
   std::optional<QCursor> cursor_;
-  QPointer<QObject> reparto_;  // hands late clicks to the window in front
+  QPointer<QObject> reparto_;            // hands late clicks to the window in front
+  QList<QPointer<ventana>> despedidas_;  // unloaded windows whose widgets are yet to go
+  QList<QPointer<ventana>> salientes_;   // unloaded by the running handler, still on the screen
+  void ocultarSalientes();
 };
 
 // The operations as handlers write them.

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <utility>
 
 #include "cargador.h"
 #include "controles.h"
@@ -30,6 +31,10 @@ std::shared_ptr<const Metarchivo> cargarDeRecursos(Entorno& entorno, const QStri
 }
 
 namespace {
+// The longest that a window just shown waits for its first paint before the windows that it
+// replaces leave the screen, in milliseconds.
+constexpr int kRelevo = 500;
+
 // A fixed single border with a close box and the window menu, without minimise and maximise
 // boxes. A backdrop also asks the window manager to keep it beneath the other windows, so that
 // a click on it, in the moment between one page and the next, cannot lift it over the new page.
@@ -169,14 +174,25 @@ void ventana::mostrar() {
     if (QWidget* primero = control(d_.ordenTab.front())) primero->setFocus(Qt::OtherFocusReason);
 }
 
-void ventana::descargar() {
+void ventana::descargar(bool ocultar) {
   descargada_ = true;
   for (auto& [nombre, t] : temporizadores_) t->setEnabled(false);
-  hide();
+  if (ocultar) hide();
   for (auto& [nombre, w] : controles_)
     if (auto* c = dynamic_cast<PictureBox*>(w)) c->soltar();
   fondo_.reset();
   cacheFondo_ = QImage();
+}
+
+void ventana::relevar(const QList<QPointer<ventana>>& salientes) {
+  salientes_ += salientes;
+  // Should the platform never paint this window, they go all the same.
+  QTimer::singleShot(kRelevo, this, &ventana::despedirSalientes);
+}
+
+void ventana::despedirSalientes() {
+  for (const QPointer<ventana>& v : std::exchange(salientes_, {}))
+    if (v && v->descargada()) v->hide();
 }
 
 const QImage& ventana::imagenFondo() {
@@ -187,6 +203,9 @@ const QImage& ventana::imagenFondo() {
 }
 
 void ventana::paintEvent(QPaintEvent* e) {
+  // On the screen now: the windows that it replaces may go, once this paint is done.
+  if (!salientes_.isEmpty())
+    QMetaObject::invokeMethod(this, &ventana::despedirSalientes, Qt::QueuedConnection);
   QPainter p(this);
   // The painter is clipped to the area being painted; the image lies on the device pixels.
   if (fondo_)

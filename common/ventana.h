@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
+#include <QPointer>
 #include <QWidget>
 #include <map>
 #include <memory>
@@ -30,12 +32,18 @@ class ventana : public QWidget {
   void setLeft(const QString& control, float twips);
   void setEnabled(const QString& temporizador, bool activo);
 
-  void mostrar();    // maximised, in front, active, the focus on the first tab stop
-  void descargar();  // off the screen; its timers stopped and its pictures freed
+  void mostrar();  // maximised, in front, active, the focus on the first tab stop
+  // Out of the book: its timers stopped and its pictures freed; off the screen at once, or, when
+  // `ocultar` is false, once the window shown after it is on the screen (see relevar).
+  void descargar(bool ocultar = true);
   bool descargada() const { return descargada_; }
   void alFrente();  // in front of the book's other windows, as the active window
 
   QSize tamanoDiseno() const;  // the design client size in pixels
+
+  // Windows unloaded just before this one was shown: they leave the screen when this one is on
+  // it, so the window manager never sees a moment with neither under the pointer.
+  void relevar(const QList<QPointer<ventana>>& salientes);
 
   // The window background lamina over the client area, in device pixels.
   const QImage& imagenFondo();
@@ -49,6 +57,7 @@ class ventana : public QWidget {
 
  private:
   void ajustarBorde(bool maximizada);
+  void despedirSalientes();
   void cederFrente();
   PictureBox* caja(const QString& nombre) const;
 
@@ -58,6 +67,7 @@ class ventana : public QWidget {
   std::map<QString, Temporizador*> temporizadores_;
   std::shared_ptr<const Metarchivo> fondo_;
   QImage cacheFondo_;
+  QList<QPointer<ventana>> salientes_;
   bool descargada_ = false;
 };
 

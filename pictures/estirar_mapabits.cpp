@@ -2,8 +2,11 @@
 // clipped part of the destination, through per-column and per-row weights over that part alone,
 // in integers: the sums down, then the filter across.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
+#include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "constantes.h"
@@ -100,15 +103,17 @@ Eje calcularEje(int base, int n, double a0, double a1, int desde, int hasta, boo
 
 // The horizontal weights laid out for the filter across: every device column takes the same
 // number of taps (the missing ones weigh nothing), so that the inner loop has a fixed length; a
-// tap is the byte offset of its pixel's blue in a row of blue, green and red bytes.
+// tap is the offset of its pixel in a row of `canales` values a pixel (its blue, in a row of blue,
+// green and red).
 struct Columnas {
   int tomas = 1;
   size_t n = 0;                  // device columns
   std::vector<int32_t> desplaz;  // n * tomas
   std::vector<uint32_t> peso;    // n * tomas, out of kUno
+  std::vector<uint32_t> suma;    // n: each column's weights added up
 };
 
-Columnas igualarTomas(const Eje& x) {
+Columnas igualarTomas(const Eje& x, int canales) {
   Columnas c;
   c.n = x.inicio.size() - 1;
   bool vacia = false;  // a column without taps is black, which only the weights give
@@ -119,14 +124,16 @@ Columnas igualarTomas(const Eje& x) {
   if (vacia) c.tomas = std::max(c.tomas, 2);
   c.desplaz.resize(c.n * size_t(c.tomas));
   c.peso.resize(c.n * size_t(c.tomas));
+  c.suma.resize(c.n);
   for (size_t j = 0; j < c.n; ++j) {
     int32_t ultimo = 0;
     for (int t = 0; t < c.tomas; ++t) {
       const uint32_t k = x.inicio[j] + uint32_t(t);
       const size_t i = j * size_t(c.tomas) + size_t(t);
       if (k < x.inicio[j + 1]) {
-        ultimo = (x.fuente[k] - x.fuenteMenor) * 3;
+        ultimo = (x.fuente[k] - x.fuenteMenor) * canales;
         c.peso[i] = x.peso[k];
+        c.suma[j] += x.peso[k];
       }
       c.desplaz[i] = ultimo;  // a weightless tap reads a pixel already read
     }
@@ -139,12 +146,12 @@ Columnas igualarTomas(const Eje& x) {
 // itself for one tap), rounded and shifted right by `escala`. `T` is the number of taps, 0 for
 // any.
 template <int T, class V>
-void filtrarAcross(const Columnas& c, const V* v, int escala, QRgb* d) {
+void filtrarAcross(const Columnas& c, size_t desde, size_t n, const V* v, int escala, QRgb* d) {
   const int tomas = T > 0 ? T : c.tomas;
   const uint32_t medio = (1u << escala) >> 1;
-  const int32_t* o = c.desplaz.data();
-  const uint32_t* w = c.peso.data();
-  for (size_t j = 0; j < c.n; ++j, o += tomas, w += tomas) {
+  const int32_t* o = c.desplaz.data() + desde * size_t(tomas);
+  const uint32_t* w = c.peso.data() + desde * size_t(tomas);
+  for (size_t j = 0; j < n; ++j, o += tomas, w += tomas) {
     uint32_t r, g, b;
     if constexpr (T == 1) {
       b = v[o[0]];
@@ -164,26 +171,92 @@ void filtrarAcross(const Columnas& c, const V* v, int escala, QRgb* d) {
 }
 
 template <class V>
-void filtrarAcross(const Columnas& c, const V* v, int escala, QRgb* d) {
+void filtrarAcross(const Columnas& c, size_t desde, size_t n, const V* v, int escala, QRgb* d) {
   switch (c.tomas) {
     case 1:
-      return filtrarAcross<1>(c, v, escala, d);
+      return filtrarAcross<1>(c, desde, n, v, escala, d);
     case 2:
-      return filtrarAcross<2>(c, v, escala, d);
+      return filtrarAcross<2>(c, desde, n, v, escala, d);
     case 3:
-      return filtrarAcross<3>(c, v, escala, d);
+      return filtrarAcross<3>(c, desde, n, v, escala, d);
     case 4:
-      return filtrarAcross<4>(c, v, escala, d);
+      return filtrarAcross<4>(c, desde, n, v, escala, d);
     default:
-      return filtrarAcross<0>(c, v, escala, d);
+      return filtrarAcross<0>(c, desde, n, v, escala, d);
   }
 }
+
+// The same for a two-colour bitmap kept as one value a pixel, its colour index (0 or 1, or sums
+// of them down weighing `pesoFila` in all): the weighted share T of index 1 gives each channel as
+// c0 * W + (c1 - c0) * T over the weights' total W, exactly what averaging the colours would.
+// Each channel's true value lies within 32 bits, so the arithmetic may wrap on the way there.
+template <int T, class V>
+void filtrarDosColores(const Columnas& c, size_t desde, size_t n, const V* v, uint32_t pesoFila,
+                       int escala, QRgb c0, QRgb c1, QRgb* d) {
+  const int tomas = T > 0 ? T : c.tomas;
+  const uint32_t medio = (1u << escala) >> 1;
+  const int32_t* o = c.desplaz.data() + desde * size_t(tomas);
+  const uint32_t* w = c.peso.data() + desde * size_t(tomas);
+  const uint32_t* total = c.suma.data() + desde;
+  const uint32_t r0 = qRed(c0), g0 = qGreen(c0), b0 = qBlue(c0);
+  const uint32_t dr = qRed(c1) - r0, dg = qGreen(c1) - g0, db = qBlue(c1) - b0;
+  for (size_t j = 0; j < n; ++j, o += tomas, w += tomas) {
+    uint32_t t = 0;  // at most kUno * kUno
+    for (int k = 0; k < tomas; ++k) t += w[k] * v[o[k]];
+    const uint32_t peso = total[j] * pesoFila;
+    const uint32_t r = (r0 * peso + dr * t + medio) >> escala;
+    const uint32_t g = (g0 * peso + dg * t + medio) >> escala;
+    const uint32_t b = (b0 * peso + db * t + medio) >> escala;
+    d[j] = 0xFF000000u | (r << 16) | (g << 8) | b;
+  }
+}
+
+template <class V>
+void filtrarDosColores(const Columnas& c, size_t desde, size_t n, const V* v, uint32_t pesoFila,
+                       int escala, QRgb c0, QRgb c1, QRgb* d) {
+  if constexpr (std::is_same_v<V, uint8_t>) {
+    if (c.tomas == 1 && pesoFila == 1) {
+      // A device column takes one bitmap pixel whole: its colour, from the index.
+      const int32_t* o = c.desplaz.data() + desde;
+      for (size_t j = 0; j < n; ++j) d[j] = 0xFF000000u | (v[o[j]] ? c1 : c0);
+      return;
+    }
+  }
+  switch (c.tomas) {
+    case 1:
+      return filtrarDosColores<1>(c, desde, n, v, pesoFila, escala, c0, c1, d);
+    case 2:
+      return filtrarDosColores<2>(c, desde, n, v, pesoFila, escala, c0, c1, d);
+    case 3:
+      return filtrarDosColores<3>(c, desde, n, v, pesoFila, escala, c0, c1, d);
+    case 4:
+      return filtrarDosColores<4>(c, desde, n, v, pesoFila, escala, c0, c1, d);
+    default:
+      return filtrarDosColores<0>(c, desde, n, v, pesoFila, escala, c0, c1, d);
+  }
+}
+
+// The eight pixels of a byte of a 1-bit row, as one byte each (0 or 1) in memory order.
+constexpr std::array<uint64_t, 256> kOchoBits = [] {
+  std::array<uint64_t, 256> t{};
+  for (unsigned b = 0; b < 256; ++b) {
+    uint8_t pixeles[8];
+    for (unsigned i = 0; i < 8; ++i) pixeles[i] = (b >> (7 - i)) & 1;
+    uint64_t v = 0;
+    for (unsigned i = 0; i < 8; ++i) v |= uint64_t{pixeles[i]} << (8 * i);
+    t[b] = v;  // little-endian: pixel 0 in the lowest byte
+  }
+  return t;
+}();
+static_assert(std::endian::native == std::endian::little);
 
 // The used columns [menor, mayor] of a bitmap row as blue, green and red bytes: 24-bit rows in
 // place, others through the colour table into a buffer, by a loop for each depth.
 class FilasBgr {
  public:
-  FilasBgr(const Mapabits& m, int menor, int mayor) : m_(m), menor_(menor), mayor_(mayor) {
+  // 1-bit rows become their colour indices, one byte a pixel.
+  FilasBgr(const Mapabits& m, int menor, int mayor)
+      : m_(m), menor_(menor), mayor_(mayor), canales_(m.bits == 1 ? 1 : 3) {
     if (m.bits == 24) return;
     // Four bytes a colour, so that each is copied whole; the fourth is overwritten by the next.
     for (size_t i = 0; i < m.tabla.size(); ++i) {
@@ -193,7 +266,8 @@ class FilasBgr {
     }
     for (auto& b : bgr_) b.resize(bytes() + 1);
   }
-  size_t bytes() const { return size_t(mayor_ - menor_ + 1) * 3; }
+  size_t bytes() const { return size_t(mayor_ - menor_ + 1) * size_t(canales_); }
+  int canales() const { return canales_; }
 
   const uint8_t* fila(int y) {
     const uint8_t* f = m_.fila(y);
@@ -207,9 +281,14 @@ class FilasBgr {
       p += 3;
     };
     switch (m_.bits) {
-      case 1:
-        for (int x = menor_; x <= mayor_; ++x) poner((f[x >> 3] >> (7 - (x & 7))) & 1);
+      case 1: {
+        // Bit by bit up to a whole byte, then eight pixels a byte from a table.
+        int x = menor_;
+        for (; x <= mayor_ && (x & 7) != 0; ++x) *p++ = (f[x >> 3] >> (7 - (x & 7))) & 1;
+        for (; x + 7 <= mayor_; x += 8, p += 8) std::memcpy(p, &kOchoBits[f[x >> 3]], 8);
+        for (; x <= mayor_; ++x) *p++ = (f[x >> 3] >> (7 - (x & 7))) & 1;
         break;
+      }
       case 4:
         for (int x = menor_; x <= mayor_; ++x)
           poner((x & 1) ? (f[x >> 1] & 0x0F) : (f[x >> 1] >> 4));
@@ -223,7 +302,7 @@ class FilasBgr {
 
  private:
   const Mapabits& m_;
-  int menor_, mayor_;
+  int menor_, mayor_, canales_;
   std::array<uint8_t, 256 * 4> tabla_{};
   std::vector<uint8_t> bgr_[2];
   bool otro_ = false;
@@ -254,6 +333,46 @@ void sumarAbajo(const uint8_t* __restrict f0, uint16_t w0, const uint8_t* __rest
     if constexpr (dos) v += uint32_t(w1 * uint16_t(f1[k]));
     suma[k] = primera ? v : suma[k] + v;
   }
+}
+
+// The weights of one bitmap laid onto the device: both axes over the whole of its destination
+// that lies in the image, and the columns laid out for the filter across. They depend on the
+// geometry alone, so the next paints of the same record at the same size, whole or in part,
+// take them as they are.
+struct Pesos {
+  QRect origen;
+  QPointF esquina0, esquina1;
+  bool promediar = false;
+  int canales = 3;
+  int x0 = 0, x1 = 0, y0 = 0, y1 = 0;  // device pixels [x0, x1) × [y0, y1)
+  Eje ex, ey;
+  Columnas columnas;
+
+  bool mismos(const Pesos& o) const {
+    return origen == o.origen && esquina0 == o.esquina0 && esquina1 == o.esquina1 &&
+           promediar == o.promediar && canales == o.canales && x0 == o.x0 && x1 == o.x1 &&
+           y0 == o.y0 && y1 == o.y1;
+  }
+};
+
+// A page holds up to some twenty bitmaps; the weights of the last few dozen laid are kept.
+constexpr size_t kPesosGuardados = 48;
+
+std::shared_ptr<const Pesos> pesosDe(Pesos clave) {
+  thread_local std::vector<std::shared_ptr<const Pesos>> guardados;
+  for (const auto& p : guardados) {
+    if (p->mismos(clave)) return p;
+  }
+  const QRect& o = clave.origen;
+  clave.ex = calcularEje(o.left(), o.width(), clave.esquina0.x(), clave.esquina1.x(), clave.x0,
+                         clave.x1, clave.promediar);
+  clave.ey = calcularEje(o.top(), o.height(), clave.esquina0.y(), clave.esquina1.y(), clave.y0,
+                         clave.y1, clave.promediar);
+  clave.columnas = igualarTomas(clave.ex, clave.canales);
+  auto p = std::make_shared<const Pesos>(std::move(clave));
+  if (guardados.size() >= kPesosGuardados) guardados.erase(guardados.begin());
+  guardados.push_back(p);
+  return p;
 }
 
 // The source's row of device colours combined into the destination row.
@@ -303,37 +422,65 @@ void estirarMapabits(const Mapabits& m, const Estirado& e, QImage& imagen, const
   const int desdeY = std::max(y0, clip.top()), hastaY = std::min(y1, clip.bottom() + 1);
   if (desdeX >= hastaX || desdeY >= hastaY) return;
 
-  const Eje ex = calcularEje(origen.left(), origen.width(), e.esquina0.x(), e.esquina1.x(), desdeX,
-                             hastaX, e.promediar);
-  const Eje ey = calcularEje(origen.top(), origen.height(), e.esquina0.y(), e.esquina1.y(), desdeY,
-                             hastaY, e.promediar);
+  // Two-colour bitmaps are averaged on their colour index alone, one value a pixel.
+  const bool dosColores = m.bits == 1;
+  Pesos clave;
+  clave.origen = origen;
+  clave.esquina0 = e.esquina0;
+  clave.esquina1 = e.esquina1;
+  clave.promediar = e.promediar;
+  clave.canales = dosColores ? 1 : 3;
+  clave.x0 = std::max(x0, 0);
+  clave.x1 = std::min(x1, imagen.width());
+  clave.y0 = std::max(y0, 0);
+  clave.y1 = std::min(y1, imagen.height());
+  const std::shared_ptr<const Pesos> pesos = pesosDe(std::move(clave));
+  const Eje& ex = pesos->ex;
+  const Eje& ey = pesos->ey;
+  const Columnas& columnas = pesos->columnas;
+  const auto primeraColumna = size_t(desdeX - ex.primero);
   const size_t ancho = size_t(hastaX - desdeX);
 
   // Down first, straight from the stored bytes, then across: shrinking down, every device row
   // reads its few bitmap rows once and the filter across runs once per device row.
-  const Columnas columnas = igualarTomas(ex);
   FilasBgr filas(m, ex.fuenteMenor, ex.fuenteMayor);
-  const int escalaX = columnas.tomas == 1 ? 0 : 12;
+  const int escalaX = columnas.tomas == 1 && !dosColores ? 0 : 12;
   std::vector<uint32_t> suma(filas.bytes());
   std::vector<QRgb> fuente(ancho);
   int anterior = -1;  // the bitmap row that `fuente` holds, where a device row takes one alone
+  auto across = [&](const uint8_t* v8, const uint32_t* v32, uint32_t pesoFila, int escala) {
+    if (dosColores && v8) {
+      filtrarDosColores(columnas, primeraColumna, ancho, v8, pesoFila, escala, m.tabla[0],
+                        m.tabla[1], fuente.data());
+    } else if (dosColores) {
+      filtrarDosColores(columnas, primeraColumna, ancho, v32, pesoFila, escala, m.tabla[0],
+                        m.tabla[1], fuente.data());
+    } else if (v8) {
+      filtrarAcross(columnas, primeraColumna, ancho, v8, escala, fuente.data());
+    } else {
+      filtrarAcross(columnas, primeraColumna, ancho, v32, escala, fuente.data());
+    }
+  };
 
-  for (int i = ey.primero; i < ey.fin; ++i) {
+  for (int i = desdeY; i < hastaY; ++i) {
     const size_t fila = size_t(i - ey.primero);
     const uint32_t t0 = ey.inicio[fila], t1 = ey.inicio[fila + 1];
     if (t1 - t0 == 1) {
       // It weighs kUno: the device row is the bitmap row across.
       const int y = ey.fuente[t0];
-      if (y != anterior) filtrarAcross(columnas, filas.fila(y), escalaX, fuente.data());
+      if (y != anterior) across(filas.fila(y), nullptr, 1, escalaX);
       anterior = y;
     } else {
       if (t0 == t1) std::fill(suma.begin(), suma.end(), 0);
+      uint32_t pesoFila = 0;
       for (uint32_t t = t0; t < t1; t += 2) {
         const uint8_t* f0 = filas.fila(ey.fuente[t]);
         const auto w0 = uint16_t(ey.peso[t]);
+        pesoFila += w0;
         if (t + 1 < t1) {
           const uint8_t* f1 = filas.fila(ey.fuente[t + 1]);
           const auto w1 = uint16_t(ey.peso[t + 1]);
+          pesoFila += w1;
           if (t == t0) {
             sumarAbajo<true, true>(f0, w0, f1, w1, suma.data(), suma.size());
           } else {
@@ -345,7 +492,7 @@ void estirarMapabits(const Mapabits& m, const Estirado& e, QImage& imagen, const
           sumarAbajo<false, false>(f0, w0, f0, 0, suma.data(), suma.size());
         }
       }
-      filtrarAcross(columnas, suma.data(), escalaX + 12, fuente.data());
+      across(nullptr, suma.data(), pesoFila, escalaX + 12);
       anterior = -1;
     }
     auto* destino = reinterpret_cast<QRgb*>(imagen.scanLine(i)) + desdeX;

@@ -121,6 +121,9 @@ void trazarRedondo(QImage& imagen, const QRect& recorte, std::span<const QPointF
     auto* pixeles = reinterpret_cast<QRgb*>(const_cast<uchar*>(bits) + fila * porFila);
     const double y = fila + 0.5;
     int menor = derecha, mayor = izquierda;
+    // What the spans so far cover from each end of the row without a gap: once the two meet,
+    // the row is full and the rest of the edges can add nothing to it.
+    int desdeIzquierda = izquierda, desdeDerecha = derecha;
     bool llena = false;
     for (const Capsula* c : activas) {
       double xa, xb;
@@ -128,8 +131,10 @@ void trazarRedondo(QImage& imagen, const QRect& recorte, std::span<const QPointF
       const int desde = techoEntre(xa - 0.5, izquierda, derecha);
       const int hasta = techoEntre(xb - 0.5, izquierda, derecha);
       if (desde >= hasta) continue;
-      if (desde == izquierda && hasta == derecha) {
-        llena = true;  // the rest can add nothing to this row
+      if (desde <= desdeIzquierda) desdeIzquierda = std::max(desdeIzquierda, hasta);
+      if (hasta >= desdeDerecha) desdeDerecha = std::min(desdeDerecha, desde);
+      if (desdeIzquierda >= desdeDerecha) {
+        llena = true;
         break;
       }
       int& h = hastaDesde[size_t(desde - izquierda)];

@@ -382,7 +382,8 @@ class TestLibro : public QObject {
     QProcess pr;
     pr.setProcessChannelMode(QProcess::ForwardedChannels);
     pr.start(QString(QUIM_BUILD_DIR) + "/tools/libro/hacer-laminas", {dir.path()});
-    QVERIFY(pr.waitForFinished(120000));
+    // A generous wait: under the sanitizers, on a loaded machine, drawing the book takes minutes.
+    QVERIFY(pr.waitForFinished(600000));
     QCOMPARE(pr.exitCode(), 0);
     for (const std::string& n : nombresEsperados()) {
       QFile a(ruta(n)), b(dir.path() + "/" + QString::fromStdString(n));

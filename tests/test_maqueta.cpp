@@ -41,10 +41,8 @@ constexpr double kEstiramiento = 0.05, kPaginaMasAncha = 0.0654;
 // painted squeezed so that the box's stretch gives it back its shape.
 const std::set<int> kEstiradosAPosta = {1};
 // Slides being redrawn, whose faults are reported but do not fail yet.
-const std::set<int> kEnObras = {
-    1,  2,  3,  4,  8,  9,  13, 14, 15, 16, 18, 19, 20, 22, 23,  24,  25,  26,  40,  41,  42, 46,
-    48, 52, 54, 55, 56, 57, 58, 61, 62, 63, 65, 66, 67, 68, 69,  70,  72,  73,  74,  76,  77, 78,
-    79, 80, 81, 82, 83, 84, 86, 87, 88, 92, 95, 97, 96, 99, 100, 101, 103, 104, 105, 106, 107};
+const std::set<int> kEnObras = {40, 42, 52, 54, 55, 56, 57, 58, 61, 62, 63, 66, 67,
+                                68, 69, 70, 72, 76, 77, 78, 79, 81, 83, 84, 86};
 
 struct Vista {
   std::shared_ptr<const Metarchivo> m;

@@ -47,10 +47,13 @@ class TestPortada : public QObject {
     QCOMPARE(pasosConAbiertas(),
              QStringList({"Show fondo [portada fondo]", "Unload portada [fondo]",
                           "Show indice [fondo indice]"}));
-    arnes::vaciarBorrados();
-    int visibles = 0;
-    for (QWidget* w : QApplication::topLevelWidgets()) visibles += w->isVisible();
-    QCOMPARE(visibles, 2);
+    // The cover leaves the screen once the index is on it.
+    auto visibles = [] {
+      int n = 0;
+      for (QWidget* w : QApplication::topLevelWidgets()) n += w->isVisible();
+      return n;
+    };
+    QTRY_COMPARE(visibles(), 2);
     QVERIFY(arnes::abierta("fondo")->windowState() & Qt::WindowMaximized);
     QVERIFY(arnes::abierta("fondo")->findChildren<QWidget*>().isEmpty());
     QVERIFY(QTest::qWaitForWindowActive(arnes::abierta("indice")));

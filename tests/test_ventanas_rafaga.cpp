@@ -16,7 +16,7 @@ namespace {
 enum class Destino { Frente, Fondo, Descargada };
 
 // Where click i of a burst lands: every third in the gap on the backdrop; the rest on the window
-// in front, every fifth of them followed at once by one more on the window that it unloaded.
+// in front, every fifth of them followed by one more on the window that it unloaded.
 Destino destinoDe(int i, bool conHueco) {
   if (!conHueco) return Destino::Frente;
   if (i % 3 == 2) return Destino::Fondo;
@@ -59,7 +59,8 @@ class TestVentanasRafaga : public QObject {
     QTest::newRow(">> 10 at 10 ms") << "lamu001" << masX << masY << 10 << 10 << true;
     QTest::newRow(">> 50 at 20 ms") << "lamu001" << masX << masY << 50 << 20 << true;
     QTest::newRow(">> 200 at once") << "lamu001" << masX << masY << 200 << 0 << true;
-    QTest::newRow(">> 30 at 100 ms, none lost") << "lamu090" << masX << masY << 30 << 100 << false;
+    QTest::newRow(">> 30 at 100 ms, all on the page")
+        << "lamu090" << masX << masY << 30 << 100 << false;
     QTest::newRow("index label 10 at 10 ms")
         << "indice" << 3600.0 + 1000 << 2040.0 + 150 << 10 << 10 << true;
   }
@@ -93,10 +94,12 @@ class TestVentanasRafaga : public QObject {
       navegaciones += siguiente(esperada, inicio) != esperada;
       esperada = siguiente(esperada, inicio);
       // One more click that was on its way to the window when the click before unloaded it; it
-      // comes when the window in front has taken the same place.
+      // arrives once the window in front has taken the same place, and finds the bare widget.
       if (destino == Destino::Descargada && delante->descargada()) {
-        QCoreApplication::processEvents();
-        arnes::clicEn(delante, x, y);
+        QPointer<ventana> dejada = delante;
+        QTest::qWait(5);
+        QVERIFY(dejada);
+        arnes::clicEn(dejada, x, y);
         navegaciones += siguiente(esperada, inicio) != esperada;
         esperada = siguiente(esperada, inicio);
       }
@@ -108,21 +111,25 @@ class TestVentanasRafaga : public QObject {
     QCOMPARE(entorno().abiertas(), QStringList({"fondo", esperada}));
     ventana* final = entorno().abierta(esperada);
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(final));
-    QStringList visibles;
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->isVisible()) visibles << w->objectName();
-    visibles.sort();
+    // On the screen: the backdrop and that window alone, once the window that it replaced is gone.
+    auto visibles = [] {
+      QStringList r;
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) r << w->objectName();
+      r.sort();
+      return r;
+    };
     QStringList deseadas{"fondo", esperada};
     deseadas.sort();
-    QCOMPARE(visibles, deseadas);
+    QTRY_COMPARE(visibles(), deseadas);
     if (!conHueco)
       QCOMPARE(numeroPagina(esperada),
                numeroPagina(inicio) + clics > kPaginas ? kPaginas : numeroPagina(inicio) + clics);
     QVERIFY(a.errores.empty());
   }
 
-  // A click on the backdrop while a page is open does nothing in the book and leaves the page
-  // active; with the backdrop alone, it stays active itself.
+  // A click on the backdrop while a page is open goes to the page, where that point is the picture:
+  // nothing happens and the page stays active. With the backdrop alone, it stays active itself.
   void backdropClickKeepsThePageActive() {
     entorno().despachar([] {
       Show(QStringLiteral("fondo"));

@@ -3,6 +3,7 @@
 // finds it by the change in the texture after a search and not at first glance.
 #pragma once
 
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
@@ -12,6 +13,39 @@
 #include "geometria.h"
 
 namespace quim::libro {
+
+// Where a shape lies, as a lookup table, for looks that depend on how near the shape is: a
+// point is inside when its pixel is black.
+class Silueta {
+ public:
+  Silueta(const QPainterPath& p, QRect campo)
+      : origen_(campo.topLeft()), img_(campo.size(), QImage::Format_Grayscale8) {
+    img_.fill(255);
+    QPainter q(&img_);
+    q.setRenderHint(QPainter::Antialiasing, false);
+    q.setPen(Qt::NoPen);
+    q.setBrush(Qt::black);
+    q.translate(-origen_);
+    q.drawPath(p);
+  }
+  Silueta(const QPainterPath& p, QSize s) : Silueta(p, QRect(QPoint(0, 0), s)) {}
+  bool dentro(QPointF p) const {
+    const int x = int(std::floor(p.x())) - origen_.x(), y = int(std::floor(p.y())) - origen_.y();
+    return x >= 0 && y >= 0 && x < img_.width() && y < img_.height() &&
+           img_.constScanLine(y)[x] < 128;
+  }
+  // How many of eight points at distance r round p are inside.
+  int cerca(QPointF p, double r) const {
+    int n = 0;
+    for (int i = 0; i < 8; ++i)
+      n += dentro(p + QPointF(std::cos(i * kPi / 4), std::sin(i * kPi / 4)) * r);
+    return n;
+  }
+
+ private:
+  QPoint origen_;
+  QImage img_;
+};
 
 // The look of the texture at one place.
 struct Textura {

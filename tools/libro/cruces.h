@@ -15,14 +15,17 @@
 #include <QPen>
 #include <QPolygonF>
 #include <initializer_list>
+#include <vector>
 
 namespace quim::libro {
 
-// One piece of a drawing: a shape filled with a brush, outlined with a pen.
+// One piece of a drawing: a shape filled with a brush, outlined with a pen; over the outline,
+// narrower pens along the same path make a line into a band with dark edges and a light core.
 struct Pieza {
   QPainterPath forma;
   QBrush relleno = Qt::NoBrush;
   QPen borde = QPen(Qt::NoPen);
+  std::vector<QPen> encima = {};
 };
 
 // A straight or broken edge drawn with a pen.
@@ -54,30 +57,33 @@ inline QPainterPath banda(QPointF a, QPointF b, double ancho) {
   return s.createStroke(p).simplified();
 }
 
-// The halo round a piece: its outline (or its line, for an edge) widened by `holgura` on each
-// side, with its inside.
-inline QPainterPath halo(const Pieza& p, double holgura) {
-  QPainterPathStroker s;
-  const double pluma = p.borde.style() == Qt::NoPen ? 0 : p.borde.widthF();
-  s.setWidth(pluma + 2 * holgura);
-  s.setCapStyle(p.relleno.style() == Qt::NoBrush ? p.borde.capStyle() : Qt::SquareCap);
-  s.setJoinStyle(Qt::MiterJoin);
-  QPainterPath h = s.createStroke(p.forma);
-  if (p.relleno.style() != Qt::NoBrush) h = h.united(p.forma);
-  return h.simplified();
-}
-
 inline void dibujar(QPainter& q, const Pieza& p) {
   q.save();
   q.setBrush(p.relleno);
   q.setPen(p.borde);
   q.drawPath(p.forma);
+  q.setBrush(Qt::NoBrush);
+  for (const QPen& pluma : p.encima) {
+    q.setPen(pluma);
+    q.drawPath(p.forma);
+  }
   q.restore();
 }
 
 // The piece with a halo of paper round it, over whatever is already painted.
+// The halo is the piece painted in paper first with its outline widened by `holgura` on each
+// side, which needs no boolean operations on paths (slow on long curves).
 inline void conHalo(QPainter& q, const Pieza& p, double holgura, const QBrush& papel) {
-  if (holgura > 0) q.fillPath(halo(p, holgura), papel);
+  if (holgura > 0) {
+    q.save();
+    const double pluma = p.borde.style() == Qt::NoPen ? 0 : p.borde.widthF();
+    q.setPen(QPen(papel, pluma + 2 * holgura, Qt::SolidLine,
+                  p.relleno.style() == Qt::NoBrush ? p.borde.capStyle() : Qt::SquareCap,
+                  Qt::MiterJoin));
+    q.setBrush(p.relleno.style() == Qt::NoBrush ? QBrush(Qt::NoBrush) : papel);
+    q.drawPath(p.forma);
+    q.restore();
+  }
   dibujar(q, p);
 }
 

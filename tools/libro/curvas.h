@@ -6,6 +6,7 @@
 #include <QPolygonF>
 #include <QTransform>
 #include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 namespace quim::libro {
@@ -28,6 +29,12 @@ inline QPainterPath curvaPor(const std::vector<QPointF>& v, bool cerrada = true)
   }
   if (cerrada) p.closeSubpath();
   return p;
+}
+
+// The same through points written out in place, `contorno({{x, y}, ...})`: a name of its own,
+// so that a list in braces never has to choose between this and the faces' curve.
+inline QPainterPath contorno(std::initializer_list<QPointF> v, bool cerrada = true) {
+  return curvaPor(std::vector<QPointF>(v), cerrada);
 }
 
 // The same through a polygon's points, open unless asked.

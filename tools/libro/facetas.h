@@ -20,24 +20,26 @@ inline Color color(QColor c) {
   return {uint8_t(c.red()), uint8_t(c.green()), uint8_t(c.blue())};
 }
 
-// Facets scaled into a box of the slide, keeping their proportions in the page box.
+// Facets scaled into a box of the slide; a unit down is drawn `py` units long (kPasoY keeps
+// their shape in the page box).
 struct Encaje {
   QRectF b;
-  double k = 1, ox = 0, oy = 0;
+  double k = 1, ox = 0, oy = 0, py = 0.937;
   Punto operator()(QPointF q) const {
-    return redondo(ox + (q.x() - b.left()) * k, oy + (q.y() - b.top()) * k * 0.937);
+    return redondo(ox + (q.x() - b.left()) * k, oy + (q.y() - b.top()) * k * py);
   }
 };
 
-inline Encaje encaje(const std::vector<Faceta>& f, Caja c) {
+inline Encaje encaje(const std::vector<Faceta>& f, Caja c, double py = 0.937) {
   Encaje e;
+  e.py = py;
   for (const Faceta& x : f)
     for (const QPointF& p : x.puntos)
       e.b = e.b.isNull() ? QRectF(p, QSizeF(0.001, 0.001))
                          : e.b.united(QRectF(p, QSizeF(0.001, 0.001)));
-  e.k = std::min(c.ancho / e.b.width(), c.alto / e.b.height() / 0.937);
+  e.k = std::min(c.ancho / e.b.width(), c.alto / e.b.height() / py);
   e.ox = c.x + (c.ancho - e.b.width() * e.k) / 2;
-  e.oy = c.y + (c.alto - e.b.height() * e.k * 0.937) / 2;
+  e.oy = c.y + (c.alto - e.b.height() * e.k * py) / 2;
   return e;
 }
 

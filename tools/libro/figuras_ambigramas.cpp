@@ -6,7 +6,7 @@
 #include <QPainterPath>
 
 #include "casa.h"
-#include "encaje.h"
+#include "enmarcar.h"
 #include "figuras.h"
 #include "geometria.h"
 #include "letras.h"
@@ -164,7 +164,7 @@ void alfabeto91(Diapositiva& d) {
        {"B  C  D  E  H  I  K  O  X"},
        Cambio::Agua,
        "en el agua"}};
-  const Color palido{90, 90, 175};
+  const Color palido{150, 150, 215};
   for (const Bloque& b : bloques) {
     const int fin = d.texto(P(b.x, b.y), b.titulo, titulo, colores::negro);
     d.subrayado(static_cast<int16_t>(b.x), static_cast<int16_t>(fin),
@@ -177,7 +177,7 @@ void alfabeto91(Diapositiva& d) {
       if (std::string(f) == "a-e   h-y   m-w")
         d.texto(P(x + 160, y), "con ayuda del dibujante", letras::etiqueta, colores::negro);
       // The twins, each under its letter.
-      d.pluma(plumaNula);
+      d.pluma({PS_SOLID, 1, palido});  // a thin edge keeps the hairlines at page size
       d.pincel({BS_SOLID, palido});
       const std::string s = f;
       for (size_t i = 0; i < s.size(); ++i) {
@@ -195,12 +195,47 @@ void alfabeto91(Diapositiva& d) {
   }
 }
 
-// Page 92: the sea, and SOS, NON and a lifebuoy over it, each drawn twice in place.
+// A letter tile, the letter centred on it, so that the tile turned half round shows it again.
+QImage ficha(QChar letra) {
+  QImage img = lienzo(120, 120);
+  QPainter q(&img);
+  q.setRenderHint(QPainter::Antialiasing);
+  q.setPen(QPen(QColor(150, 120, 70), 4));
+  q.setBrush(QColor(245, 230, 190));
+  q.drawRoundedRect(QRectF(6, 6, 108, 108), 14, 14);
+  q.setPen(Qt::NoPen);
+  q.setBrush(QColor(60, 40, 20));
+  q.drawPath(rotulo(QString(letra), letraDePintor(76), QPointF(60, 60)));
+  return img;
+}
+
+// A die showing `puntos`: every face of a die reads the same turned half round.
+QImage dado(int puntos) {
+  QImage img = lienzo(120, 120);
+  QPainter q(&img);
+  q.setRenderHint(QPainter::Antialiasing);
+  q.setPen(QPen(QColor(120, 120, 120), 4));
+  q.setBrush(Qt::white);
+  q.drawRoundedRect(QRectF(6, 6, 108, 108), 20, 20);
+  q.setPen(Qt::NoPen);
+  q.setBrush(QColor(30, 30, 30));
+  const bool centro = puntos % 2 == 1, esquinas = puntos >= 2, otras = puntos >= 4,
+             lados = puntos == 6;
+  auto punto = [&](double x, double y) { q.drawEllipse(QPointF(x, y), 10, 10); };
+  if (centro) punto(60, 60);
+  if (esquinas) punto(32, 88), punto(88, 32);
+  if (otras) punto(32, 32), punto(88, 88);
+  if (lados) punto(32, 60), punto(88, 60);
+  return img;
+}
+
+// Page 92: the sea, and SOS, NON and a lifebuoy over it, each drawn twice in place; under it,
+// letter tiles and dice that a half turn leaves as they were.
 void sos92(Diapositiva& d) {
-  QImage mar = lienzo(520, 260);
+  QImage mar = lienzo(590, 228);  // the shape of its box on the screen
   {
     QPainter q(&mar);
-    QLinearGradient g(0, 0, 0, 260);
+    QLinearGradient g(0, 0, 0, 228);
     g.setColorAt(0, QColor(170, 210, 240));
     g.setColorAt(0.45, QColor(200, 225, 245));
     g.setColorAt(0.46, QColor(40, 110, 170));
@@ -208,10 +243,22 @@ void sos92(Diapositiva& d) {
     q.fillRect(mar.rect(), g);
     q.setPen(QPen(QColor(230, 240, 255), 2));
     for (int i = 0; i < 14; ++i)
-      q.drawLine(20 + (i * 137) % 480, 140 + (i * 53) % 110, 50 + (i * 137) % 480,
-                 140 + (i * 53) % 110);
+      q.drawLine(20 + (i * 157) % 550, 120 + (i * 53) % 100, 50 + (i * 157) % 550,
+                 120 + (i * 53) % 100);
   }
-  d.mapaDeBits(mar, C(300, 1600, 5100, 2400), 24);
+  enmarcar(mar);
+  d.mapaDeBits(mar, C(300, 1600, 5100, 2100), 24);
+  const int lado = 360, ancho = static_cast<int>(std::lround(lado / kPasoY));
+  int x = 1450;
+  for (QChar c : {u'H', u'I', u'X', u'Z'}) {
+    d.mapaDeBits(ficha(c), C(x, 3800, ancho, lado), 24);
+    x += ancho + 90;
+  }
+  x += 200;
+  for (int n : {5, 2}) {
+    d.mapaDeBits(dado(n), C(x, 3800, ancho, lado), 24);
+    x += ancho + 90;
+  }
   auto palabra = [&](const char* t, Caja c) {
     QImage img = lienzoTransparente(300, 120);
     QPainter q(&img);
@@ -287,7 +334,7 @@ QImage espejo(const QString& t, int w, int h, int px) {
   q.drawPath(p);
   q.drawPath(QTransform(-1, 0, 0, 1, w, 0).map(p));  // exactly symmetric about the axis
   q.setPen(QPen(QColor(200, 30, 30), 4, Qt::DashLine));
-  q.drawLine(w / 2, 2, w / 2, h - 2);
+  q.drawLine(w / 2, 8, w / 2, h - 8);
   return img;
 }
 
@@ -295,12 +342,12 @@ void espejo95(Diapositiva& d) {
   // Bitmaps of their boxes' shape, so that the letters keep their proportions.
   for (const auto& [palabra, x] : {std::pair{"AMA", 700}, std::pair{"AYA", 3100}}) {
     const QImage img = espejo(palabra, 400, 262, 110);
-    d.mascara(img, encajar(C(x, 2000, 2000, 1400), img.size()), 8);
+    d.mascara(img, cajaDeImagen(img, C(x, 2000, 2000, 1400)), 8);
   }
 }
 
-// Columns of capitals, each its own mirror image, threaded on carousel poles: each letter has a
-// white halo so that the pole passes behind it.
+// Columns of capitals, each its own mirror image, threaded on carousel poles: each letter sits
+// on a white disc, its halo, so that the pole passes behind it.
 void totem96(Diapositiva& d) {
   QImage img = lienzo(520, 340);
   QPainter q(&img);
@@ -319,9 +366,9 @@ void totem96(Diapositiva& d) {
       QPainterPath p =
           rotulo(QString(t[i]), letraDePintor(40), QPointF(x, arriba + paso * (i + 0.5)));
       p = p.united(QTransform(-1, 0, 0, 1, 2 * x, 0).map(p));  // exactly its own mirror image
-      q.setPen(QPen(Qt::white, 8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      q.setPen(QPen(QColor(190, 150, 40), 2));
       q.setBrush(Qt::white);
-      q.drawPath(p);
+      q.drawEllipse(QPointF(x, arriba + paso * (i + 0.5)), paso * 0.49, paso * 0.49);
       q.setPen(Qt::NoPen);
       q.setBrush(c);
       q.drawPath(p);
@@ -330,14 +377,14 @@ void totem96(Diapositiva& d) {
   // The carousel's roof over the big column.
   q.setPen(Qt::NoPen);
   q.setBrush(QColor(200, 40, 40));
-  q.drawPolygon(QPolygonF({QPointF(70, 44), QPointF(150, 6), QPointF(230, 44)}));
+  q.drawPolygon(QPolygonF({QPointF(70, 46), QPointF(150, 10), QPointF(230, 46)}));
   q.setBrush(QColor(240, 200, 60));
-  q.drawEllipse(QPointF(150, 6), 6, 6);
+  q.drawEllipse(QPointF(150, 10), 5, 5);
   columna("TIOVIVO", 150, QColor(40, 60, 160));
   columna("MOMIA", 320, QColor(30, 130, 70));
   columna("MAMUT", 440, QColor(160, 80, 30));
   q.end();
-  d.mapaDeBits(img, encajar(C(600, 1560, 4400, 2500), img.size()), 24);
+  d.mapaDeBits(img, cajaDeImagen(img, C(600, 1540, 4400, 2700)), 24);
 }
 
 // DIECIOCHO on a jetty and its reflection in the lake, rippled. The word is dark on the pale
@@ -368,7 +415,8 @@ void agua97(Diapositiva& d) {
     q.restore();
   }
   q.end();
-  d.mapaDeBits(img, encajar(C(300, 1500, 5100, 2380), img.size()), 24);
+  enmarcar(img);
+  d.mapaDeBits(img, cajaDeImagen(img, C(300, 1500, 5100, 2380)), 24);
 }
 
 // Twelve capitals round a lifebuoy, O and S in turn.
@@ -398,7 +446,7 @@ void anillo99(Diapositiva& d) {
     q.drawPath(rotulo(i % 2 ? "S" : "O", letraDePintor(40), p, a));
   }
   q.end();
-  d.mapaDeBits(img, C(1800, 1450, 2200, 2480), 24);
+  d.mapaDeBits(img, cajaDeImagen(img, C(1800, 1450, 2200, 2480)), 24);
 }
 
 // "ea" lettered so that it reads the same turned round: the a is the e turned about the middle
@@ -408,7 +456,7 @@ void ea103(Diapositiva& d) {
   const double xh = 120;
   pintaPalabra(img, palabraDeTrazo("e^e", xh, 0.2, 0.16), xh, QPointF(200, 110),
                QColor(30, 40, 150));
-  d.mapaDeBits(img, encajar(C(1700, 1650, 2400, 1320), img.size()), 24);
+  d.mapaDeBits(img, cajaDeImagen(img, C(900, 1560, 4000, 2500)), 24);
   // The blue run "ea, ya está" underlined in blue.
   const int x = 250 + d.ancho("del derecho y del revés: “ea”, como en “", letras::explicacion);
   const int fin = x + d.ancho("ea, ya está", letras::explicacion);

@@ -1,6 +1,7 @@
 // Figures of the third section: the lying Moon of page 38.
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointF>
 
 #include "casa.h"
 #include "figuras.h"
@@ -42,26 +43,28 @@ std::vector<Punto> letra(double x, double y, double alto, bool d) {
 }
 
 void lunas(Diapositiva& d) {
-  // Six phases across the upper part: three waxing (lit right, a "D"), three waning (a "C").
-  const double r = 190;
+  // Six phases in the space left of the Earth: the three waxing ones (lit right, a "D") above,
+  // the three waning ones (a "C") below, each with its letter under it.
+  const double r = 270;
   const struct {
     double fase;
     bool derecha;
   } fases[6] = {{0.25, true},  {0.5, true},  {0.78, true},
                 {0.78, false}, {0.5, false}, {0.25, false}};
+  auto centro = [](int i) { return QPointF(600 + (i % 3) * 860, i < 3 ? 1880 : 3140); };
   for (int i = 0; i < 6; ++i) {
-    const double cx = 520 + i * 470, cy = 1760;
+    const QPointF c = centro(i);
     d.pluma({PS_SOLID, 6, {40, 40, 60}});
     d.pincel({BS_SOLID, {40, 40, 60}});
-    d.poligono(arco(cx, cy, r, r, 0, 2 * kPi, 48), true);
+    d.poligono(arco(c.x(), c.y(), r, r, 0, 2 * kPi, 48), true);
     d.pincel({BS_SOLID, {255, 240, 150}});
-    d.poligono(luz(cx, cy, r, fases[i].fase, fases[i].derecha), true);
+    d.poligono(luz(c.x(), c.y(), r, fases[i].fase, fases[i].derecha), true);
   }
   d.pincel(pincelNulo);
   d.pluma({PS_SOLID, 18, {255, 51, 0}});
   for (int i = 0; i < 6; ++i) {
-    const double cx = 520 + i * 470;
-    d.poligono(letra(cx - 90, 2060, 220, fases[i].derecha));
+    const QPointF c = centro(i);
+    d.poligono(letra(c.x() - 100, c.y() + r + 90, 250, fases[i].derecha));
   }
 }
 

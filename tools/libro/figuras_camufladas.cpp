@@ -10,6 +10,7 @@
 
 #include "azar.h"
 #include "camuflaje.h"
+#include "caras.h"
 #include "casa.h"
 #include "curvas.h"
 #include "figuras.h"
@@ -26,12 +27,21 @@ QPolygonF casita(QPointF o, double k) {
                     o + QPointF(70, 86) * k, o + QPointF(10, 86) * k});
 }
 
-// A man's head in profile with a top hat, facing left, about 100 x 100 from the origin.
-const std::vector<QPointF> kPerfilConSombrero = {
-    {36, 0},  {70, 0},  {71, 20}, {90, 22},  {90, 27},  {76, 28}, {82, 40}, {84, 56},
-    {80, 70}, {72, 80}, {70, 90}, {70, 100}, {44, 100}, {43, 92}, {36, 88}, {29, 85},
-    {27, 80}, {29, 76}, {26, 73}, {28, 69},  {25, 65},  {22, 62}, {14, 58}, {15, 55},
-    {24, 46}, {27, 38}, {26, 34}, {30, 28},  {18, 27},  {18, 22}, {35, 20}};
+// A man's head in profile with a top hat, facing left, about 80 x 106 from the origin: the
+// book's profile with a strong nose and chin, the hat over the top of the skull.
+QPainterPath perfilConSombrero() {
+  Perfil rasgos;
+  rasgos.nariz = 0.3;  // a puzzle-print face: every feature a little larger than life
+  rasgos.labios = 0.1;
+  rasgos.barbilla = 0.09;
+  rasgos.frente = 0.06;
+  QPainterPath p = cabezaDePerfil(QPointF(28, 34), 56, rasgos);
+  p.setFillRule(Qt::WindingFill);
+  p.addPath(contorno({{37, 31}, {35, 6}, {38, 2}, {72, 2}, {75, 6}, {73, 31}}));  // crown
+  p.addPath(contorno(
+      {{12, 31}, {18, 25}, {55, 24}, {92, 25}, {96, 31}, {92, 37}, {55, 36}, {18, 37}}));  // brim
+  return p.simplified();
+}
 
 // A dog sitting, facing left and looking up, about 72 x 74 from the origin.
 const std::vector<QPointF> kPerroSentado = {
@@ -42,134 +52,168 @@ const std::vector<QPointF> kPerroSentado = {
 // The master in the tree: leaves everywhere in the crown except where his head is, and they are
 // cut where they meet it; a few stray leaves and other gaps keep him from showing at once. He
 // lies with the top of his hat to the right, so that he stands up when the head tilts right.
+// Holes in the crown besides his: centre and radius, in twos for a ragged shape.
+const double kHuecos13[][3] = {{66, 118, 22},  {80, 136, 16},  {334, 108, 20},
+                               {320, 126, 14}, {205, 204, 16}, {60, 182, 14},
+                               {345, 176, 15}, {112, 26, 13},  {292, 24, 14}};
+
 void arbol13(Diapositiva& d) {
   const int w = 400, h = 300, k = 2;
   QImage img = lienzoTransparente(w * k, h * k);
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing, false);  // flat colours; the player smooths the shrink
   q.scale(k, k);
+  q.translate(20, 27);  // the tree drawn a little smaller, clear of the frame
+  q.scale(0.9, 0.9);
   q.setPen(Qt::NoPen);
   const QColor tronco(96, 66, 38), troncoOscuro(70, 46, 26);
   // Trunk and the boughs that the leaves will hide.
   q.setBrush(tronco);
-  q.drawPath(curvaPor({{182, 290},
-                       {186, 220},
-                       {178, 180},
-                       {156, 150},
-                       {164, 146},
-                       {192, 170},
-                       {204, 150},
-                       {212, 152},
-                       {206, 178},
-                       {242, 150},
-                       {248, 156},
-                       {214, 196},
-                       {212, 290}}));
+  q.drawPath(contorno({{180, 292},
+                       {184, 230},
+                       {176, 196},
+                       {150, 172},
+                       {158, 166},
+                       {190, 186},
+                       {202, 168},
+                       {210, 170},
+                       {206, 192},
+                       {240, 170},
+                       {246, 176},
+                       {214, 208},
+                       {214, 292}}));
   q.setBrush(troncoOscuro);
-  q.drawRect(QRectF(150, 288, 110, 4));
+  q.drawRect(QRectF(130, 290, 150, 4));
+  // Twigs that show through the gaps.
+  q.setPen(QPen(tronco, 2.2, Qt::SolidLine, Qt::RoundCap));
+  q.setBrush(Qt::NoBrush);
+  q.drawPath(contorno({{156, 168}, {140, 130}, {128, 96}, {120, 60}}, false));
+  q.drawPath(contorno({{242, 172}, {270, 130}, {290, 100}, {300, 60}}, false));
+  q.setPen(Qt::NoPen);
   QPainterPath copa;
   copa.setFillRule(Qt::WindingFill);
-  for (const auto& [x, y, r] : std::vector<std::tuple<double, double, double>>{{200, 110, 92},
-                                                                               {120, 120, 62},
-                                                                               {285, 118, 66},
-                                                                               {160, 60, 60},
-                                                                               {250, 58, 58},
-                                                                               {205, 40, 48},
-                                                                               {110, 165, 40},
-                                                                               {300, 165, 40},
-                                                                               {200, 170, 60}})
-    copa.addEllipse(QPointF(x, y), r, r * 0.86);
-  copa = copa.simplified();
+  const double lobulos[][3] = {{200, 105, 110}, {105, 115, 70}, {298, 112, 70},
+                               {150, 50, 62},   {255, 48, 62},  {200, 30, 56},
+                               {95, 170, 44},   {305, 170, 44}, {200, 178, 64}};
+  for (const auto& l : lobulos) copa.addEllipse(QPointF(l[0], l[1]), l[2], l[2] * 0.86);
+  const Silueta enCopa(copa, QRect(-30, -30, w + 60, h + 60));
   const QTransform t =
-      QTransform::fromTranslate(212, 104).rotate(90).scale(1.45, 1.45).translate(-52, -50);
-  const QPainterPath amo = t.map(curvaPor(kPerfilConSombrero));
+      QTransform::fromTranslate(204, 100).rotate(90).scale(1.6, 1.6).translate(-54, -54);
+  const QPainterPath amo = t.map(perfilConSombrero());
+  const Silueta enAmo(amo, QRect(-30, -30, w + 60, h + 60));
   const QColor hojas[3] = {QColor(44, 104, 46), QColor(64, 128, 56), QColor(30, 84, 40)};
   Azar a(13);
   const Aspecto aspecto = [&](QPointF p, bool dentro) {
     Textura x;
-    if (!copa.contains(p)) return x;
-    // Other holes in the leaves, ragged, so that his is one gap among several.
-    bool hueco = false;
-    for (const auto& [hx, hy, hr] : std::vector<std::tuple<double, double, double>>{{94, 112, 18},
-                                                                                    {306, 84, 15},
-                                                                                    {150, 192, 13},
-                                                                                    {282, 178, 19},
-                                                                                    {236, 200, 11},
-                                                                                    {110, 54, 8},
-                                                                                    {330, 130, 9}})
-      hueco |= std::hypot(p.x() - hx, p.y() - hy) < hr;
-    x.densidad = dentro ? 0.004 : hueco ? 0.04 : 0.85;
-    x.radio = 5 + 1.2 * std::sin(p.x() * 1.7 + p.y());
+    if (!enCopa.dentro(p)) return x;
+    x.densidad = 0.85;
+    // The crown's edge is ragged, and other holes open in it, away from his, so that his is
+    // one gap among several.
+    if (enCopa.cerca(p, 10) < 8) x.densidad = 0.45;
+    for (const auto& c : kHuecos13)
+      if (std::hypot(p.x() - c[0], p.y() - c[1]) < c[2]) x.densidad = 0.03;
+    if (dentro) x.densidad = 0.006;
+    // Small leaves along his outline carve the nose, the lips and the brim sharply.
+    x.radio = enAmo.cerca(p, 8) ? 3.4 : 5 + 1.2 * std::sin(p.x() * 1.7 + p.y());
     x.alargado = 0.5;
     x.giro = std::fmod(p.x() * 0.37 + p.y() * 0.91, 2 * kPi);
     x.irregular = 0.2;
     x.tono = hojas[int(std::abs(p.x() * 3 + p.y() * 7)) % 3];
-    x.cruza = 0.1;
+    x.cruza = 0.08;
     return x;
   };
-  esconder(q, QRectF(0, 0, w, h), amo, aspecto, a, 26000);
+  esconder(q, QRectF(-20, -20, w + 40, h + 20), amo, aspecto, a, 38000);
   // The dog at the foot of the tree, looking up for his master.
   q.setPen(Qt::NoPen);
-  const QTransform tp = QTransform::fromTranslate(244, 218);
+  const QTransform tp = QTransform::fromTranslate(250, 214).scale(1.05, 1.05);
   q.setBrush(QColor(168, 112, 58));
   q.drawPath(tp.map(curvaPor(kPerroSentado)));
   q.setBrush(QColor(92, 56, 28));
-  q.drawPath(tp.map(curvaPor({{26, 2}, {34, 4}, {36, 16}, {32, 24}, {28, 14}})));  // the ear
+  q.drawPath(tp.map(contorno({{26, 2}, {34, 4}, {36, 16}, {32, 24}, {28, 14}})));  // the ear
   q.drawEllipse(tp.map(QPointF(1.5, 12)), 2.4, 2.2);                               // the nose
   q.setBrush(Qt::black);
   q.drawEllipse(tp.map(QPointF(16, 8)), 1.6, 1.6);  // the eye
   q.end();
-  // A thin grey line closes the right edge.
-  for (int y = 0; y < h * k; ++y) img.setPixel(w * k - 1, y, qRgb(129, 129, 129));
-  d.mascara(img, C(1300, 1850, w * 8, h * 8), 8);
+  // A thin grey frame, its last column the picture's right edge.
+  enmarcar(img, QColor(129, 129, 129), 2);
+  d.mascara(img, C(1100, 1700, w * 26 / 3, h * 26 / 3), 8);
 }
 
+// Gottschaldt's drawings, each a set of lines in a field 80 wide and 100 tall that holds the house
+// at the same place. None of the house's five edges stops at its corners: each runs on as part
+// of a longer line, and other lines cut across it, so that it has to be searched for.
+struct Trazo {
+  double x1, y1, x2, y2;
+};
+// The roof's two slopes carried to the field's edges, and their parallels through the feet of
+// the walls.
+constexpr double kFaldon = 28.0 / 30.0;
+const std::vector<Trazo> kGottschaldt[4] = {
+    // A: every edge carried on, a frame and the line of the eaves.
+    {{0, 0, 80, 0},
+     {80, 0, 80, 100},
+     {80, 100, 0, 100},
+     {0, 100, 0, 0},
+     {10, 0, 10, 100},
+     {70, 0, 70, 100},
+     {0, 86, 80, 86},
+     {0, 40, 80, 40},
+     {0, 40 + 10 * kFaldon, 40 + 12 / kFaldon, 0},
+     {40 - 12 / kFaldon, 0, 80, 40 + 10 * kFaldon}},
+    // B: a diamond on the roof's slopes, a post through the middle, a floor that runs on.
+    {{0, 40 + 10 * kFaldon, 40 + 12 / kFaldon, 0},
+     {40 - 12 / kFaldon, 0, 80, 40 + 10 * kFaldon},
+     {10, 40, 40, 68},
+     {70, 40, 40, 68},
+     {40, 68, 40, 100},
+     {0, 86, 80, 86},
+     {10, 24, 10, 100},
+     {70, 24, 70, 100},
+     {0, 24, 80, 24},
+     {0, 100, 80, 100}},
+    // C: the slopes and their parallels, crossing the body in a lattice of triangles.
+    {{0, 40 + 10 * kFaldon, 40 + 12 / kFaldon, 0},
+     {40 - 12 / kFaldon, 0, 80, 40 + 10 * kFaldon},
+     {0, 86 + 10 * kFaldon, 80, 86 - 70 * kFaldon},
+     {0, 86 - 70 * kFaldon, 80, 86 + 10 * kFaldon},
+     {0, 40, 80, 40},
+     {0, 86, 80, 86},
+     {10, 14, 10, 100},
+     {70, 14, 70, 100}},
+    // D: the edges carried to a frame, a cross through the middle.
+    {{0, 0, 80, 0},
+     {80, 0, 80, 100},
+     {80, 100, 0, 100},
+     {0, 100, 0, 0},
+     {10, 0, 10, 100},
+     {70, 0, 70, 100},
+     {0, 86, 80, 86},
+     {40, 0, 40, 100},
+     {0, 63, 80, 63},
+     {0, 40 + 10 * kFaldon, 40 + 12 / kFaldon, 0},
+     {40 - 12 / kFaldon, 0, 80, 40 + 10 * kFaldon}},
+};
+
 void gottschaldt15(Diapositiva& d) {
-  QImage img = lienzo(500, 140);
+  const int w = 530, h = 150, k = 2;
+  const double e = 1.2;  // field units to pixels
+  QImage img = lienzo(w * k, h * k);
   QPainter q(&img);
-  q.setRenderHint(QPainter::Antialiasing, false);  // two colours for a 16-colour bitmap
-  q.setPen(QPen(Qt::black, 2.2));
+  q.setRenderHint(QPainter::Antialiasing, false);  // two colours; the player smooths the shrink
+  q.scale(k, k);
+  q.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
   q.setBrush(Qt::NoBrush);
-  q.drawPolygon(casita(QPointF(10, 20), 1.0));
-  // Four drawings, each holding the house at the same size and turn, among new lines.
-  const QPointF sitios[4] = {{110, 20}, {210, 20}, {310, 20}, {410, 20}};
+  q.drawPolygon(casita(QPointF(4, 14), e));
+  const double sitios[4] = {107, 213, 319, 425};
   for (int i = 0; i < 4; ++i) {
-    const QPointF o = sitios[i] + QPointF(i * 2, 0);
-    q.drawPolygon(casita(o, 1.0));
-    const QPointF a = o + QPointF(10, 40), b = o + QPointF(40, 12), c = o + QPointF(70, 40),
-                  e = o + QPointF(70, 86), f = o + QPointF(10, 86);
-    switch (i) {
-      case 0:  // a frame round it, joined at the corners
-        q.drawRect(QRectF(o + QPointF(0, 2), o + QPointF(80, 100)));
-        q.drawLine(a, o + QPointF(0, 40));
-        q.drawLine(c, o + QPointF(80, 40));
-        break;
-      case 1:  // a star through it
-        q.drawLine(b, o + QPointF(40, 110));
-        q.drawLine(o + QPointF(-5, 60), o + QPointF(85, 60));
-        q.drawLine(a, e);
-        q.drawLine(c, f);
-        break;
-      case 2:  // a second roof and a chimney
-        q.drawPolyline(QPolygonF({o + QPointF(0, 58), b, o + QPointF(80, 58)}));
-        q.drawRect(QRectF(o + QPointF(52, 0), o + QPointF(62, 24)));
-        q.drawLine(f, o + QPointF(0, 100));
-        q.drawLine(e, o + QPointF(80, 100));
-        q.drawLine(o + QPointF(0, 100), o + QPointF(80, 100));
-        break;
-      case 3:  // lines that carry its edges on
-        q.drawLine(b, o + QPointF(68, -8));
-        q.drawLine(b, o + QPointF(12, -8));
-        q.drawLine(e, o + QPointF(85, 86));
-        q.drawLine(f, o + QPointF(-5, 86));
-        q.drawLine(a, o + QPointF(10, 105));
-        q.drawLine(c, o + QPointF(70, 105));
-        q.drawLine(o + QPointF(-5, 64), o + QPointF(85, 64));
-        break;
-    }
+    const QPointF o(sitios[i], 14);
+    for (const Trazo& t : kGottschaldt[i])
+      q.drawLine(o + QPointF(t.x1, t.y1) * e, o + QPointF(t.x2, t.y2) * e);
+    // The house's own edges, each lying along one of the lines above.
+    q.drawPolygon(casita(o, e));
   }
   q.end();
-  d.mapaDeBits(img, C(250, 2100, 5300, 1600), 4);
+  d.mapaDeBits(img, C(250, 2100, w * 10, h * 10), 4);
 }
 
 // A peppered moth at rest, wings spread flat, head up, about 64 x 36 round the origin.
@@ -186,7 +230,7 @@ void polillas16(Diapositiva& d) {
                                 QTransform::fromTranslate(470, 196).rotate(184).scale(1.3, 1.3)};
   QPainterPath polillas;
   for (const QTransform& t : sitios) polillas.addPath(t.map(curvaPor(kPolilla)));
-  QImage img = lienzo(w * k, h * k, QColor(234, 230, 220));
+  QImage img = lienzo(w * k, h * k, QColor(218, 212, 200));
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
   q.scale(k, k);
@@ -194,10 +238,10 @@ void polillas16(Diapositiva& d) {
   // Soft grey bands across the trunk and the dark knot.
   Azar a(16);
   for (int i = 0; i < 14; ++i) {
-    q.setBrush(QColor(214, 208, 198, 150));
+    q.setBrush(QColor(200, 194, 182, 150));
     q.drawRect(QRectF(0, a.entre(0, h), w, a.entre(4, 14)));
   }
-  q.setBrush(QColor(222, 217, 208));
+  q.setBrush(QColor(208, 202, 190));
   q.drawPath(polillas);
   const Aspecto aspecto = [&](QPointF p, bool dentro) {
     Textura t;
@@ -223,14 +267,24 @@ void polillas16(Diapositiva& d) {
   };
   esconder(q, QRectF(0, 0, w, h), polillas, aspecto, a, 9000);
   q.setBrush(QColor(46, 38, 32));
-  q.drawPath(curvaPor({{150, 142}, {180, 124}, {216, 138}, {188, 148}, {180, 164}, {172, 148}}));
+  q.drawPath(contorno({{122, 156},
+                       {150, 138},
+                       {180, 126},
+                       {212, 138},
+                       {236, 154},
+                       {228, 160},
+                       {200, 148},
+                       {180, 142},
+                       {158, 150},
+                       {130, 162}}));
   // Each moth's body down the middle of its wings.
   for (const QTransform& s : sitios) {
     q.setBrush(QColor(104, 96, 86));
-    q.drawPath(s.map(curvaPor({{0, -21}, {2, -14}, {1.5, 6}, {0, 8}, {-1.5, 6}, {-2, -14}})));
+    q.drawPath(s.map(contorno({{0, -21}, {2, -14}, {1.5, 6}, {0, 8}, {-1.5, 6}, {-2, -14}})));
   }
   q.end();
   const int x0 = 500, y0 = 1680, u = 8;  // slide units per field pixel
+  enmarcar(img, QColor(120, 112, 100), 2);
   d.mapaDeBits(img, C(x0, y0, w * u, h * u), 24);
   // The moths again, each as a picture with its own outline, over the same spot of the bark.
   for (const QTransform& s : sitios) {
@@ -258,7 +312,7 @@ QPainterPath dalmata() {
   // Drawn at a smaller size, then grown about the spot between his paws.
   const QTransform t = QTransform::fromTranslate(320, 268).scale(1.3, 1.3).translate(-320, -268);
   return t.map(
-      curvaPor({{176, 256}, {186, 240}, {200, 228}, {213, 220}, {228, 221}, {244, 202}, {266, 172},
+      contorno({{176, 256}, {186, 240}, {200, 228}, {213, 220}, {228, 221}, {244, 202}, {266, 172},
                 {292, 152}, {330, 146}, {370, 146}, {410, 148}, {432, 154}, {452, 172}, {462, 194},
                 {466, 216}, {458, 214}, {450, 192}, {436, 176}, {440, 198}, {446, 222}, {447, 262},
                 {432, 267}, {434, 238}, {427, 216}, {420, 232}, {419, 262}, {405, 266}, {408, 230},
@@ -305,6 +359,14 @@ void dalmata18(Diapositiva& d) {
     t.giro = std::sin(p.x() / 70) * 0.8;
     t.irregular = 0.5;
     t.cruza = 0.06;
+    // The trunk of the tree, at the left, in long dark streaks of bark.
+    const double eje = 58 + (170 - p.y()) * 0.08;
+    if (p.y() < 178 && std::abs(p.x() - eje) < 18 + 0.05 * p.y()) {
+      t.densidad = 0.95;
+      t.radio = 8;
+      t.alargado = 0.35;
+      t.giro = kPi / 2;
+    }
     return t;
   };
   esconder(q, QRectF(0, 0, w, h), perro, aspecto, a, 5200);
@@ -313,94 +375,193 @@ void dalmata18(Diapositiva& d) {
   q.setPen(Qt::NoPen);
   q.setBrush(Qt::black);
   q.drawEllipse(QPointF(138, 265), 6, 5);
-  q.drawPath(curvaPor({{206, 206}, {222, 212}, {226, 236}, {214, 246}, {206, 226}}));
+  q.drawPath(contorno({{206, 206}, {222, 212}, {226, 236}, {214, 246}, {206, 226}}));
   q.end();
+  enmarcar(img, Qt::black, 3);
   d.mapaDeBits(img, C(380, 1580, w * 8, h * 8), 8);
 }
 
+// A street with seven faces that nobody drew: each is only an arrangement of windows and a door,
+// lamps and a grille, holes, knobs or bolts, where the eye insists on two eyes over a mouth.
 void calle20(Diapositiva& d) {
-  QImage img = lienzo(520, 300);
+  const int w = 656, h = 275, k = 2;
+  QImage img = lienzo(w * k, h * k);
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
+  q.scale(k, k);
   q.setPen(Qt::NoPen);
-  q.fillRect(QRectF(0, 0, 520, 300), QColor(190, 220, 245));
-  q.setBrush(Qt::white);  // a cloud with two holes and a smile
-  q.drawEllipse(QPointF(420, 40), 50, 24);
-  q.drawEllipse(QPointF(390, 46), 30, 20);
-  q.setBrush(QColor(190, 220, 245));
-  q.drawEllipse(QPointF(405, 36), 5, 5);
-  q.drawEllipse(QPointF(435, 36), 5, 5);
-  q.drawChord(QRectF(405, 44, 30, 14), 180 * 16, 180 * 16);
-  auto fachada = [&](double x, QColor c) {  // two windows and a door: eyes and mouth
-    q.setBrush(c);
-    q.drawRect(QRectF(x, 80, 120, 170));
-    q.setBrush(QColor(60, 80, 110));
-    q.drawRect(QRectF(x + 20, 110, 26, 34));
-    q.drawRect(QRectF(x + 74, 110, 26, 34));
-    q.setBrush(QColor(110, 60, 40));
-    q.drawRect(QRectF(x + 36, 190, 48, 60));
+  QLinearGradient cielo(0, 0, 0, 200);
+  cielo.setColorAt(0, QColor(150, 196, 236));
+  cielo.setColorAt(1, QColor(214, 232, 246));
+  q.fillRect(QRectF(0, 0, w, h), cielo);
+  // A cloud with three holes in it.
+  QPainterPath nube;
+  nube.setFillRule(Qt::WindingFill);
+  for (const auto& [x, y, r] : std::vector<std::tuple<double, double, double>>{
+           {560, 46, 30}, {600, 40, 26}, {530, 56, 20}, {630, 54, 18}, {585, 62, 20}})
+    nube.addEllipse(QPointF(x, y), r * 1.2, r);
+  QPainterPath huecos;
+  huecos.addEllipse(QPointF(568, 40), 5, 6);
+  huecos.addEllipse(QPointF(596, 40), 5, 6);
+  huecos.addEllipse(QPointF(584, 62), 9, 5);
+  q.setBrush(QColor(252, 252, 252));
+  q.drawPath(nube.simplified().subtracted(huecos));
+  // Two house fronts: two windows over a door.
+  auto fachada = [&](double x, double y, double ancho, QColor pared, QColor tejado, bool arcos) {
+    q.setBrush(tejado);
+    q.drawRect(QRectF(x - 6, y - 12, ancho + 12, 14));
+    q.setBrush(pared);
+    q.drawRect(QRectF(x, y, ancho, 240 - y));
+    q.setBrush(pared.darker(112));  // shade down the right side
+    q.drawRect(QRectF(x + ancho - 8, y, 8, 240 - y));
+    const double cx = x + ancho / 2, ojo = ancho * 0.26;
+    for (double s : {-1.0, 1.0}) {
+      QRectF v(cx + s * ojo - 16, y + 30, 32, 42);
+      q.setBrush(QColor(236, 236, 228));
+      q.drawRect(v.adjusted(-4, -4, 4, 4));
+      q.setBrush(QColor(58, 80, 112));
+      if (arcos) {
+        QPainterPath p;
+        p.moveTo(v.bottomLeft());
+        p.lineTo(v.left(), v.top() + 16);
+        p.arcTo(QRectF(v.left(), v.top(), 32, 32), 180, -180);
+        p.lineTo(v.bottomRight());
+        p.closeSubpath();
+        q.drawPath(p);
+      } else {
+        q.drawRect(v);
+      }
+    }
+    q.setBrush(QColor(104, 62, 40));  // the door, wide and low
+    q.drawRoundedRect(QRectF(cx - 30, 176, 60, 64), 6, 6);
+    q.setBrush(QColor(210, 170, 60));
+    q.drawEllipse(QPointF(cx, 150), 4, 4);  // a lamp between the windows and the door
   };
-  fachada(20, QColor(230, 190, 150));
-  fachada(160, QColor(210, 160, 160));
-  q.fillRect(QRectF(0, 250, 520, 50), QColor(120, 120, 120));
-  // A car seen from the front: lamps for eyes, grille for a mouth.
-  q.setBrush(QColor(200, 40, 40));
-  q.drawRoundedRect(QRectF(320, 200, 100, 60), 12, 12);
-  q.setBrush(QColor(255, 240, 150));
-  q.drawEllipse(QPointF(340, 222), 9, 9);
-  q.drawEllipse(QPointF(400, 222), 9, 9);
-  q.setBrush(QColor(60, 60, 60));
-  q.drawRoundedRect(QRectF(350, 238, 40, 12), 4, 4);
-  // A plug socket on the wall, a tap and a mailbox.
-  q.setBrush(Qt::white);
-  q.drawEllipse(QPointF(300, 120), 16, 16);
-  q.setBrush(Qt::black);
-  q.drawEllipse(QPointF(294, 118), 3, 3);
-  q.drawEllipse(QPointF(306, 118), 3, 3);
-  q.setBrush(QColor(160, 160, 170));
-  q.drawRect(QRectF(290, 160, 26, 10));
-  q.drawRect(QRectF(308, 170, 8, 12));
-  q.setBrush(QColor(250, 200, 0));
-  q.drawRoundedRect(QRectF(450, 180, 40, 60), 8, 8);
-  q.setBrush(Qt::black);
-  q.drawRect(QRectF(458, 196, 24, 4));
+  fachada(20, 70, 150, QColor(232, 200, 156), QColor(150, 70, 50), false);
+  fachada(190, 52, 140, QColor(214, 166, 162), QColor(120, 60, 50), true);
+  // A garden wall, and on it a socket, a tap and a mailbox.
+  q.setBrush(QColor(196, 182, 160));
+  q.drawRect(QRectF(336, 140, w - 336, 100));
+  q.setBrush(QColor(176, 162, 140));
+  q.drawRect(QRectF(336, 134, w - 336, 8));
+  q.setPen(QPen(QColor(170, 156, 136), 1));
+  for (int y = 162; y < 240; y += 22) q.drawLine(QPointF(336, y), QPointF(w, y));
+  q.setPen(Qt::NoPen);
+  q.setBrush(QColor(246, 246, 242));  // the socket: two holes and a screw below
+  q.drawRoundedRect(QRectF(350, 160, 40, 40), 6, 6);
+  q.setBrush(QColor(222, 222, 218));
+  q.drawEllipse(QPointF(370, 178), 13, 13);
+  q.setBrush(QColor(30, 30, 30));
+  q.drawEllipse(QPointF(364, 176), 2.6, 2.6);
+  q.drawEllipse(QPointF(376, 176), 2.6, 2.6);
+  q.setBrush(QColor(150, 150, 150));
+  q.drawEllipse(QPointF(370, 194), 2.2, 2.2);
+  q.setBrush(QColor(170, 172, 180));  // the tap: two knobs over a spout
+  q.drawRect(QRectF(556, 184, 44, 8));
+  q.drawEllipse(QPointF(562, 178), 7, 7);
+  q.drawEllipse(QPointF(594, 178), 7, 7);
+  q.drawRect(QRectF(573, 190, 10, 18));
+  q.setBrush(QColor(120, 122, 130));
+  q.drawEllipse(QPointF(578, 210), 6, 4);
+  q.setBrush(QColor(232, 188, 20));  // the mailbox: two bolts over the slot
+  q.drawRoundedRect(QRectF(608, 150, 40, 64), 8, 8);
+  q.setBrush(QColor(90, 70, 10));
+  q.drawEllipse(QPointF(620, 166), 3, 3);
+  q.drawEllipse(QPointF(636, 166), 3, 3);
+  q.drawRoundedRect(QRectF(614, 186, 28, 6), 3, 3);
+  // Pavement and road.
+  q.setBrush(QColor(170, 170, 166));
+  q.drawRect(QRectF(0, 240, w, 12));
+  q.setBrush(QColor(110, 110, 112));
+  q.drawRect(QRectF(0, 252, w, h - 252));
+  // A car seen from the front: lamps, grille, and the dark windscreen above.
+  q.setBrush(QColor(30, 30, 30));
+  q.drawRoundedRect(QRectF(424, 244, 16, 22), 4, 4);
+  q.drawRoundedRect(QRectF(520, 244, 16, 22), 4, 4);
+  q.setBrush(QColor(196, 40, 36));
+  q.drawRoundedRect(QRectF(440, 164, 80, 40), 14, 14);
+  q.drawRoundedRect(QRectF(418, 196, 124, 56), 14, 14);
+  q.setBrush(QColor(70, 90, 110));
+  q.drawRoundedRect(QRectF(450, 172, 60, 26), 6, 6);
+  q.setBrush(QColor(255, 244, 170));
+  q.drawEllipse(QPointF(440, 216), 11, 10);
+  q.drawEllipse(QPointF(520, 216), 11, 10);
+  q.setBrush(QColor(50, 50, 54));
+  q.drawRoundedRect(QRectF(458, 226, 44, 14), 5, 5);
   q.end();
-  d.mapaDeBits(img, C(500, 1560, 4800, 2500), 24);
+  enmarcar(img, QColor(90, 90, 96), 3);
+  d.mapaDeBits(img, C(250, 1760, w * 8, h * 8), 24);
 }
 
-// A hillside that is a giant lying face up: the crest his brow, the lake his eye, the crag his
-// nose, the forest his beard.
+// The ridge of page 26, left to right: the crown of the head, forehead, brow, the dip of the
+// eye, the nose rising to the crag, lips, chin and throat, then the hills of the chest.
+const std::vector<QPointF> kCresta = {
+    {-10, 215}, {20, 190},  {50, 160},  {90, 135},  {130, 120}, {150, 112}, {168, 102}, {182, 104},
+    {190, 116}, {198, 130}, {212, 134}, {224, 124}, {240, 106}, {258, 86},  {270, 72},  {278, 66},
+    {284, 72},  {286, 90},  {290, 104}, {298, 112}, {304, 106}, {312, 101}, {318, 106}, {322, 115},
+    {328, 106}, {336, 101}, {344, 107}, {352, 119}, {362, 108}, {376, 101}, {390, 107}, {398, 124},
+    {410, 148}, {426, 172}, {450, 186}, {500, 176}, {570, 182}};
+
+// A hillside that is a giant lying face up: only the line of the ridge against the sky makes
+// the face; the lake lies in the socket of his eye and a forest grows under his chin.
 void gigante26(Diapositiva& d) {
-  QImage img = lienzo(520, 300);
+  const int w = 560, h = 280, k = 2;
+  QImage img = lienzo(w * k, h * k);
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
+  q.scale(k, k);
   QLinearGradient cielo(0, 0, 0, 200);
   cielo.setColorAt(0, QColor(150, 190, 230));
-  cielo.setColorAt(1, QColor(240, 230, 210));
-  q.fillRect(img.rect(), cielo);
-  QPainterPath monte;
-  monte.moveTo(0, 300);
-  monte.lineTo(0, 200);
-  monte.cubicTo(40, 150, 90, 130, 130, 140);    // forehead
-  monte.cubicTo(150, 130, 170, 150, 180, 150);  // brow
-  monte.lineTo(220, 90);                        // the crag: his nose
-  monte.lineTo(240, 150);
-  monte.cubicTo(260, 150, 270, 140, 290, 150);  // lips
-  monte.cubicTo(320, 165, 340, 150, 360, 160);  // chin
-  monte.cubicTo(420, 180, 480, 200, 520, 220);
-  monte.lineTo(520, 300);
-  monte.closeSubpath();
+  cielo.setColorAt(1, QColor(240, 232, 212));
+  q.fillRect(QRectF(0, 0, w, h), cielo);
   q.setPen(Qt::NoPen);
-  q.setBrush(QColor(120, 140, 90));
+  // Far hills, pale, low behind him.
+  q.setBrush(QColor(190, 200, 196));
+  q.drawPath(contorno({{-10, 210},
+                       {80, 186},
+                       {200, 196},
+                       {330, 178},
+                       {460, 192},
+                       {570, 180},
+                       {570, 290},
+                       {-10, 290}},
+                      true));
+  QPainterPath monte = curvaPor(kCresta, false);
+  monte.lineTo(570, 290);
+  monte.lineTo(-10, 290);
+  monte.closeSubpath();
+  QLinearGradient hierba(0, 60, 0, 280);
+  hierba.setColorAt(0, QColor(150, 160, 100));
+  hierba.setColorAt(1, QColor(84, 108, 62));
+  q.setBrush(hierba);
   q.drawPath(monte);
+  q.save();
+  q.setClipPath(monte);
+  // The crag: bare rock on the nose, its shaded side to the right.
+  q.setBrush(QColor(150, 144, 136));
+  q.drawPath(
+      contorno({{234, 140}, {250, 104}, {270, 72}, {278, 64}, {288, 76}, {292, 104}, {288, 140}}));
+  q.setBrush(QColor(112, 106, 100));
+  q.drawPath(contorno({{278, 64}, {288, 76}, {292, 104}, {288, 140}, {276, 140}, {280, 100}}));
+  // The lake in the socket of the eye.
   q.setBrush(QColor(70, 120, 180));
-  q.drawEllipse(QPointF(160, 168), 16, 6);  // the lake: his eye
-  q.setBrush(QColor(40, 80, 40));
+  q.drawEllipse(QPointF(206, 139), 11, 3.6);
+  // The forest under the chin and down the throat: his beard.
+  const Silueta enMonte(monte, QSize(w, h));
   Azar a(26);
-  for (int i = 0; i < 80; ++i)
-    q.drawEllipse(QPointF(a.entre(290, 380), a.entre(165, 215)), 5, 8);  // beard
+  for (int i = 0; i < 1400; ++i) {
+    const QPointF p(a.entre(350, 470), a.entre(100, 240));
+    if (!enMonte.dentro(p - QPointF(0, 7)) || enMonte.dentro(p - QPointF(0, 50))) continue;
+    if (p.x() < 392 && !enMonte.dentro(p - QPointF(0, 20))) continue;  // not on the lips
+    q.setBrush(i % 3 == 0   ? QColor(52, 88, 50)
+               : i % 3 == 1 ? QColor(40, 76, 44)
+                            : QColor(28, 60, 36));
+    q.drawPolygon(QPolygonF({p + QPointF(0, -10), p + QPointF(4.5, 4), p + QPointF(-4.5, 4)}));
+  }
+  q.restore();
   q.end();
-  d.mapaDeBits(img, C(500, 1560, 4800, 2500), 24);
+  enmarcar(img, QColor(80, 90, 70), 3);
+  d.mapaDeBits(img, C(360, 1770, w * 9, h * 9), 24);
 }
 
 }  // namespace

@@ -12,29 +12,33 @@
 #include "figuras.h"
 #include "geometria.h"
 #include "pintura.h"
+#include "tonos.h"
 
 namespace quim::libro {
 
 namespace {
 
+// Painted at twice its size in a few greys, so that its edges stay smooth when shrunk, and
+// placed at its own proportions: the bites keep their 60º and the edges they imply run straight.
 void kanizsa17(Diapositiva& d) {
-  QImage img = lienzo(400, 360);
+  const int w = 400, h = 360, k = 2;
+  QImage img = lienzo(w * k, h * k);
   QPainter q(&img);
-  q.setRenderHint(QPainter::Antialiasing, false);
-  const QPointF c(200, 190);
-  const double R = 130, r = 44;
+  q.setRenderHint(QPainter::Antialiasing);
+  q.scale(k, k);
+  const QPointF c(200, 196);
+  const double R = 128, r = 44;
   QPolygonF tri, inv;
-  for (int k = 0; k < 3; ++k) {
-    const double a = -kPi / 2 + k * 2 * kPi / 3;
+  for (int i = 0; i < 3; ++i) {
+    const double a = -kPi / 2 + i * 2 * kPi / 3;
     tri << c + QPointF(R * std::cos(a), R * std::sin(a));
     inv << c + QPointF(R * 0.9 * std::cos(a + kPi), R * 0.9 * std::sin(a + kPi));
   }
   // Three angles: the outline of a triangle pointing down, its sides' middles missing.
-  q.setPen(QPen(Qt::black, 5));
-  for (int k = 0; k < 3; ++k) {
-    const QPointF p = inv[k], a = inv[(k + 1) % 3], b = inv[(k + 2) % 3];
-    q.drawLine(p, p + (a - p) * 0.3);
-    q.drawLine(p, p + (b - p) * 0.3);
+  q.setPen(QPen(Qt::black, 5, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+  for (int i = 0; i < 3; ++i) {
+    const QPointF p = inv[i], a = inv[(i + 1) % 3], b = inv[(i + 2) % 3];
+    q.drawPolyline(QPolygonF({p + (a - p) * 0.3, p, p + (b - p) * 0.3}));
   }
   // Three discs, each bitten by the corner of a white triangle.
   q.setPen(Qt::NoPen);
@@ -43,7 +47,7 @@ void kanizsa17(Diapositiva& d) {
   q.setBrush(Qt::white);
   q.drawPolygon(tri);
   q.end();
-  d.mapaDeBits(img, C(1500, 1600, 2900, 2500), 4);
+  d.mapaDeBits(grises(img, 16), C(1680, 1760, w * 6, h * 6), 4);
 }
 
 // Three faces lit hard from one side and reduced to black and white patches.
@@ -174,18 +178,27 @@ QImage caraMooney(const Cabeza& c, int w, int h, V3 luz, Azar& azar) {
 }
 
 void mooney19(Diapositiva& d) {
-  // Three heads, each lit hard from its own side and cut into black and white.
+  // Three heads, each lit hard from its own side and cut into black and white, each in a frame
+  // of its own with white gutters between.
   Azar azar(19);
   const Cabeza cabezas[3] = {{Cabeza::Anciana, 0.35, 0.55},   // an old woman looking down
                              {Cabeza::Nino, -0.2, -0.1},      // a laughing child
                              {Cabeza::Barbudo, 1.45, 0.05}};  // a bearded man in profile
   const V3 luces[3] = {{-0.8, -0.7, 0.45}, {0.9, -0.5, 0.5}, {0.5, -0.8, 0.6}};
-  QImage bn = lienzo(480, 220);
+  // Painted at twice the size it shows, so that the player's shrink keeps the patches smooth.
+  const int k = 2, pw = 150 * k, ph = 206 * k, hueco = 20 * k, marco = 3 * k;
+  const int margen = 2 * k;  // white all round, so that the frames stand clear of the edge
+  QImage bn = lienzo(3 * pw + 2 * hueco + 2 * marco + 2 * margen, ph + 2 * marco + 2 * margen);
   QPainter q(&bn);
-  for (int i = 0; i < 3; ++i)
-    q.drawImage(i * 160, 0, caraMooney(cabezas[i], 160, 220, luces[i], azar));
+  q.translate(margen, margen);
+  for (int i = 0; i < 3; ++i) {
+    const int x = marco + i * (pw + hueco);
+    q.fillRect(QRect(x - marco, 0, pw + 2 * marco, ph + 2 * marco), Qt::black);
+    q.fillRect(QRect(x - k, marco - k, pw + 2 * k, ph + 2 * k), Qt::white);
+    q.drawImage(x, marco, caraMooney(cabezas[i], pw, ph, luces[i], azar));
+  }
   q.end();
-  d.mapaDeBits(bn, C(300, 1600, 5200, 2400), 4);
+  d.mapaDeBits(bn, C(250, 1640, bn.width() * 5, bn.height() * 5), 4);
 }
 
 // The word is white on white: only the shade it casts down and to the right is there, and only
@@ -199,6 +212,7 @@ void vista22(Diapositiva& d) {
   const QPainterPath letras =
       rotulo("VISTA", letraDePintor(150), QPointF(w / 2.0 - 6, h / 2.0 - 6));
   const QPainterPath sombra = QTransform::fromTranslate(13, 11).map(letras).subtracted(letras);
+  const Silueta enLetras(letras, QSize(w, h));
   Azar a(22);
   const Aspecto aspecto = [&](QPointF p, bool dentro) {
     Textura t;
@@ -209,8 +223,12 @@ void vista22(Diapositiva& d) {
     if (dentro) return t;  // nothing falls on the letters
     const double trozos =
         std::sin(p.x() / 17 + 2 * std::cos(p.y() / 21)) + 0.3 * std::sin(p.y() / 9);
-    const double borde = std::min({p.x(), w - p.x(), p.y(), h - p.y()}) / 30;
-    t.densidad = sombra.contains(p) ? (trozos > 0.35 ? 0.9 : 0.0) : 0.03 * std::min(borde, 1.0);
+    // Stray blotches keep clear of the letters rather than being cut by them, so that only
+    // the shade gives their edges away.
+    if (!sombra.contains(p) && enLetras.cerca(p, t.radio + 3)) return t;
+    const double borde = (std::min({p.x(), w - p.x(), p.y(), h - p.y()}) - 12) / 30;
+    if (borde < 0) return t;  // nothing reaches the edge
+    t.densidad = sombra.contains(p) ? (trozos > 0.5 ? 0.9 : 0.0) : 0.045 * std::min(borde, 1.0);
     if (!sombra.contains(p)) t.radio += 2;
     return t;
   };
@@ -245,41 +263,61 @@ void puntos24(Diapositiva& d) {
     q.drawEllipse(QPointF(x, y), r, r);
   }
   q.end();
-  d.mapaDeBits(img, C(1800, 1500, 2250, 2500), 24);
+  d.mapaDeBits(img, C(1900, 1780, 2100, 2100), 24);
+  // The answer, small and upside down under the plate, as puzzle books print it.
+  QFont f("DejaVu Sans");
+  f.setPixelSize(100);
+  const QPainterPath t = rotulo("solución: 58", f, QPointF(0, 0), 180);
+  const QRectF b = t.boundingRect();
+  const QTransform m =
+      QTransform::fromTranslate(2950, 4030).scale(600 / b.width(), 600 / b.width());
+  std::vector<std::vector<Punto>> trazos;
+  for (const QPolygonF& p : m.map(t).toSubpathPolygons()) {
+    std::vector<Punto> v;
+    for (const QPointF& x : p) v.push_back(redondo(x.x(), x.y()));
+    trazos.push_back(v);
+  }
+  d.pluma(plumaNula);
+  d.pincel({BS_SOLID, {0, 0, 0}});
+  d.polipoligono(trazos);
 }
 
-// A cat's face painted smoothly, then averaged into 20 x 24 blocks of 16 greys.
+// A cat's face, shaded, then averaged into 10 x 12 blocks of 16 greys: up close only squares,
+// from afar or through narrowed eyes a cat.
 void gato25(Diapositiva& d) {
-  QImage fino = lienzo(200, 240, QColor(200, 200, 200));
+  QImage fino = lienzo(200, 240, QColor(240, 240, 240));
   {
     QPainter q(&fino);
     q.setRenderHint(QPainter::Antialiasing);
     q.setPen(Qt::NoPen);
-    q.setBrush(QColor(90, 90, 90));
-    q.drawPolygon(QPolygonF({QPointF(30, 30), QPointF(70, 80), QPointF(20, 110)}));
-    q.drawPolygon(QPolygonF({QPointF(170, 30), QPointF(130, 80), QPointF(180, 110)}));
-    q.drawEllipse(QPointF(100, 135), 82, 80);
-    q.setBrush(QColor(235, 235, 235));
-    q.drawEllipse(QPointF(100, 170), 40, 32);
-    q.setBrush(QColor(240, 230, 120));
-    q.drawEllipse(QPointF(68, 118), 17, 13);
-    q.drawEllipse(QPointF(132, 118), 17, 13);
+    QRadialGradient piel(QPointF(86, 110), 110);
+    piel.setColorAt(0, QColor(120, 120, 120));
+    piel.setColorAt(1, QColor(40, 40, 40));
+    q.setBrush(piel);
+    q.drawPolygon(QPolygonF({QPointF(24, 20), QPointF(84, 74), QPointF(22, 120)}));  // ears
+    q.drawPolygon(QPolygonF({QPointF(176, 20), QPointF(116, 74), QPointF(178, 120)}));
+    q.drawEllipse(QPointF(100, 136), 84, 82);
+    q.setBrush(QColor(235, 235, 235));  // the white muzzle and chin
+    q.drawEllipse(QPointF(100, 180), 44, 36);
+    q.setBrush(QColor(250, 250, 250));
+    q.drawEllipse(QPointF(62, 112), 26, 18);  // eyes
+    q.drawEllipse(QPointF(138, 112), 26, 18);
     q.setBrush(QColor(10, 10, 10));
-    q.drawEllipse(QPointF(68, 118), 4, 12);
-    q.drawEllipse(QPointF(132, 118), 4, 12);
-    q.setBrush(QColor(40, 40, 40));
-    q.drawPolygon(QPolygonF({QPointF(90, 150), QPointF(110, 150), QPointF(100, 162)}));
+    q.drawEllipse(QPointF(62, 112), 3, 9);
+    q.drawEllipse(QPointF(138, 112), 3, 9);
+    q.drawPolygon(QPolygonF({QPointF(88, 150), QPointF(112, 150), QPointF(100, 166)}));  // nose
   }
-  QImage bloques = lienzo(20, 24);
-  for (int by = 0; by < 24; ++by)
-    for (int bx = 0; bx < 20; ++bx) {
+  const int bx = 10, by = 12, lado = 20;
+  QImage bloques = lienzo(bx, by);
+  for (int j = 0; j < by; ++j)
+    for (int i = 0; i < bx; ++i) {
       long s = 0;
-      for (int y = 0; y < 10; ++y)
-        for (int x = 0; x < 10; ++x) s += qGray(fino.pixel(bx * 10 + x, by * 10 + y));
-      const int g = static_cast<int>(s / 100) / 17 * 17;  // 16 greys
-      bloques.setPixel(bx, by, qRgb(g, g, g));
+      for (int y = 0; y < lado; ++y)
+        for (int x = 0; x < lado; ++x) s += qGray(fino.pixel(i * lado + x, j * lado + y));
+      const int g = static_cast<int>(s / (lado * lado)) / 17 * 17;  // 16 greys
+      bloques.setPixel(i, j, qRgb(g, g, g));
     }
-  d.mapaDeBits(bloques.scaled(120, 144), C(2000, 1500, 1900, 2560), 4);
+  d.mapaDeBits(bloques.scaled(bx * 12, by * 12), C(1950, 1640, 2100, 2520), 4);
 }
 
 }  // namespace

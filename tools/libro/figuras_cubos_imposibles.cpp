@@ -8,313 +8,645 @@
 #include "azar.h"
 #include "barras.h"
 #include "casa.h"
+#include "cruces.h"
+#include "encaje.h"
+#include "escalera_penrose.h"
 #include "facetas.h"
 #include "figuras.h"
 #include "geometria.h"
+#include "paleta.h"
 #include "pintura.h"
+#include "solidos.h"
+#include "tribar.h"
 
 namespace quim::libro {
 
 namespace {
 
-// Three wire cubes: an ambiguous one, one whose back edge passes in front, one of beams.
-QImage cuboDeAlambre(int tipo) {
-  QImage img = lienzoTransparente(200, 200);
+// The cube of the wire figures, seen a little from the right and from above: the back face
+// shows up and to the right, its left edge crossing the front's top edge and its bottom edge
+// crossing the front's right edge.
+Vista vistaDeCubo(QSize s) {
+  Vista v;
+  v.giro = 30;
+  v.inclinacion = 25;
+  v.escala = s.width() * 0.66;
+  v.pivote = QVector3D(0.5f, 0.5f, 0.5f);
+  v.centro = QPointF(s.width() / 2.0, s.height() / 2.0);
+  return v;
+}
+
+// The twelve edges of the unit cube, as pairs of corners.
+std::vector<std::pair<QVector3D, QVector3D>> aristasDeCubo() {
+  std::vector<std::pair<QVector3D, QVector3D>> v;
+  for (int a = 0; a < 8; ++a)
+    for (int e = 0; e < 3; ++e)
+      if (!(a >> e & 1)) {
+        const int b = a | 1 << e;
+        v.push_back(
+            {QVector3D(a & 1, a >> 1 & 1, a >> 2 & 1), QVector3D(b & 1, b >> 1 & 1, b >> 2 & 1)});
+      }
+  return v;
+}
+
+// Where two edges cross on the picture.
+QPointF cruceEnDibujo(const Vista& v, std::pair<QVector3D, QVector3D> a,
+                      std::pair<QVector3D, QVector3D> b) {
+  auto plano = [&](QVector3D p) { return proyectar(v, p).toPointF(); };
+  QPointF x;
+  QLineF(plano(a.first), plano(a.second)).intersects(QLineF(plano(b.first), plano(b.second)), &x);
+  return x;
+}
+
+// The back face's left edge and the front face's top edge; the back face's bottom edge and the
+// front face's right edge.
+const std::pair<QVector3D, QVector3D> kAtrasIzquierda{{0, 0, 1}, {0, 1, 1}},
+    kDelanteArriba{{0, 1, 0}, {1, 1, 0}}, kAtrasAbajo{{0, 0, 1}, {1, 0, 1}},
+    kDelanteDerecha{{1, 0, 0}, {1, 1, 0}};
+
+// Three wire cubes: an ambiguous one, one whose back edge passes in front at one crossing,
+// and the same trick with square beams, white on top, hatched in front, black at the side.
+QImage cuboDeAlambre(int tipo, QSize s) {
+  const Vista v = vistaDeCubo(s);
+  if (tipo == 3) {
+    std::vector<Prisma> vigas;
+    int atras = 0;
+    for (const auto& [a, b] : aristasDeCubo()) {
+      if (a == kAtrasIzquierda.first && b == kAtrasIzquierda.second) atras = int(vigas.size());
+      vigas.push_back(barra(a, b, 0.14f));
+    }
+    const Vista w = [&] {
+      Vista x = v;
+      x.escala *= 0.86;
+      return x;
+    }();
+    const QPointF x = cruceEnDibujo(w, kAtrasIzquierda, kDelanteArriba);
+    const auto vistos = trazar(vigas, w, s, {{zonaCircular(x, w.escala * 0.3), {atras}}});
+    return pintarSolidos(
+        vistos, vigas, s,
+        [](int, int cara, int px, int py) {
+          if (cara == 3) return QColor(Qt::white);
+          if (cara == 1) return QColor(Qt::black);
+          return (px + py) % 3 == 0 ? QColor(Qt::black) : QColor(Qt::white);
+        },
+        Qt::white, Qt::black, 3, true);
+  }
+  QImage img = lienzoTransparente(s.width(), s.height());
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing, false);
-  const QPointF o(30, 70), t(60, -45);
-  const double s = 100;
-  const QPointF a = o, b = o + QPointF(s, 0), c = o + QPointF(s, s), e = o + QPointF(0, s);
-  // Where the front top edge crosses the back left edge, and where the front right edge
-  // crosses the back bottom edge.
-  const QPointF arriba(a.x() + t.x(), a.y()), abajo(b.x(), e.y() + t.y());
-  if (tipo == 3) {
-    // Beams: the back frame with the depth beams, then the front frame with them over it.
-    auto viga = [](std::initializer_list<QPointF> puntos, bool cerrada) {
-      QPainterPath p;
-      p.addPolygon(QPolygonF(puntos));
-      if (cerrada) p.closeSubpath();
-      QPainterPathStroker st;
-      st.setWidth(13);
-      st.setCapStyle(Qt::FlatCap);
-      st.setJoinStyle(Qt::MiterJoin);
-      return st.createStroke(p);
-    };
-    QPainterPath atras = viga({a + t, b + t, c + t, e + t}, true),
-                 delante = viga({a, b, c, e}, true);
-    for (QPointF p : {a, b, c, e}) {
-      atras = atras.united(viga({p, p + t}, false));
-      delante = delante.united(viga({p, p + t}, false));
-    }
-    atras = atras.simplified();
-    q.setPen(QPen(Qt::black, 3));
-    q.setBrush(Qt::white);
-    q.drawPath(atras);
-    q.drawPath(delante.simplified());
-    // The trick: bottom right, the back beam passes in front of the front one.
-    q.setClipRect(QRectF(abajo - QPointF(22, 14), QSizeF(44, 28)));
-    q.drawPath(atras);
-    return img;
-  }
-  q.setPen(QPen(Qt::black, 4));
-  // Back square, depth edges, then the front square: the front is in front wherever two edges
-  // cross, and the first cube stays free to flip.
-  for (auto [p, r] :
-       {std::pair{a + t, b + t}, std::pair{b + t, c + t}, std::pair{c + t, e + t},
-        std::pair{e + t, a + t}, std::pair{a, a + t}, std::pair{b, b + t}, std::pair{c, c + t},
-        std::pair{e, e + t}, std::pair{a, b}, std::pair{b, c}, std::pair{c, e}, std::pair{e, a}})
-    q.drawLine(p, r);
+  const QPen pluma(Qt::black, 7, Qt::SolidLine, Qt::SquareCap);
+  auto pieza = [&](std::pair<QVector3D, QVector3D> e) {
+    return arista({proyectar(v, e.first).toPointF(), proyectar(v, e.second).toPointF()}, pluma);
+  };
+  for (const auto& e : aristasDeCubo()) dibujar(q, pieza(e));
   if (tipo == 2) {
-    // Top left the back edge is broken where the front edge passes over it; bottom right it is
-    // the front edge that breaks, under the back one.
-    auto cruce = [&](QPointF x, QPointF rota, QPointF sigue) {
-      q.setPen(QPen(Qt::white, 10, Qt::SolidLine, Qt::FlatCap));
-      q.drawLine(x - rota, x + rota);
-      q.setPen(QPen(Qt::black, 4, Qt::SolidLine, Qt::FlatCap));
-      q.drawLine(x - sigue, x + sigue);
-    };
-    cruce(arriba, QPointF(0, 9), QPointF(12, 0));
-    cruce(abajo, QPointF(0, 9), QPointF(12, 0));
+    // Top left the back edge passes over the front one; bottom right the front edge passes over
+    // the back one, as it should.
+    const double r = 18;
+    porDelanteEn(q, pieza(kAtrasIzquierda),
+                 zonaCircular(cruceEnDibujo(v, kAtrasIzquierda, kDelanteArriba), r), 7, Qt::white);
+    porDelanteEn(q, pieza(kDelanteDerecha),
+                 zonaCircular(cruceEnDibujo(v, kAtrasAbajo, kDelanteDerecha), r), 7, Qt::white);
   }
   return img;
 }
 
-// A wire cube with one edge cut: from the right spot the cut edges line up; turned, they do not.
+// A real wire cube with its front top edge cut where, from the right spot, the back left edge
+// crosses it. The left piece stops at the back edge; the right piece runs askew from its corner
+// away along the line of sight, to end behind the back edge. From the right spot the edge looks
+// whole and the back edge seems to pass in front of it; turned, the two ends are far apart.
 QImage cuboCortado(bool girado) {
-  QImage img = lienzo(240, 240);
+  const QSize s(460, 440);
+  const float grueso = 0.05f;
+  Vista v = vistaDeCubo(s);
+  const QPointF x = cruceEnDibujo(v, kAtrasIzquierda, kDelanteArriba);
+  const QPointF a = proyectar(v, kDelanteArriba.first).toPointF(),
+                b = proyectar(v, kDelanteArriba.second).toPointF();
+  const float corte = float(QPointF::dotProduct(x - a, b - a) / QPointF::dotProduct(b - a, b - a));
+  // How far along the line of sight the back edge lies behind the cut, and a little more.
+  const QVector3D f = haciaElFondo(v);
+  const float lejos = -corte / f.x() + 0.12f;
+  std::vector<Prisma> varillas;
+  for (const auto& [p, q] : aristasDeCubo())
+    if (p == kDelanteArriba.first && q == kDelanteArriba.second) {
+      varillas.push_back(barra(p, QVector3D(corte - grueso * 0.62f, 1, 0), grueso));
+      varillas.push_back(varilla(q, QVector3D(corte, 1, 0) + lejos * f, grueso));
+    } else {
+      varillas.push_back(barra(p, q, grueso));
+    }
+  if (girado) {
+    // Turned and seen from a little below, the cut edge stands against the background.
+    v.giro = 48;
+    v.inclinacion = -14;
+  }
+  v.escala = s.width() * 0.56;
+  const QColor tonos[3] = {QColor(235, 238, 245), QColor(150, 160, 185), QColor(70, 78, 100)};
+  return pintarSolidos(
+      trazar(varillas, v, s), varillas, s,
+      [&](int k, int cara, int, int) {
+        // By the way the face turns in space, so that the askew piece is lit like the rest.
+        QVector3D n;
+        n[cara / 2] = cara % 2 ? 1.f : -1.f;
+        n = varillas[size_t(k)].giro.rotatedVector(n);
+        return tonos[n.y() > 0.5f ? 0 : n.z() < -0.5f ? 1 : 2];
+      },
+      Qt::white, QColor(30, 32, 40), 2);
+}
+
+// A page of a notebook, a little askew, with the two inventions sketched in pencil: the nine
+// cubes of 1934 and the tribar of 1958, each with its year.
+void cuaderno40(Diapositiva& d) {
+  const QSize s(500, 620);
+  QImage img = lienzoTransparente(s.width(), s.height());
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
-  const QPointF o(50, 90), t = girado ? QPointF(40, -60) : QPointF(70, -45);
-  const double s = 120;
-  const QPointF a = o, b = o + QPointF(s, 0), c = o + QPointF(s, s), e = o + QPointF(0, s);
-  q.setPen(QPen(QColor(70, 70, 80), 5, Qt::SolidLine, Qt::RoundCap));
-  for (auto [p, r] : {std::pair{a + t, b + t}, std::pair{b + t, c + t}, std::pair{e + t, a + t},
-                      std::pair{a, a + t}, std::pair{b, b + t}, std::pair{e, e + t},
-                      std::pair{a, b}, std::pair{b, c}, std::pair{e, a}, std::pair{c, e}})
-    q.drawLine(p, r);
-  // The cut edge: two pieces that meet only when seen from the right spot.
-  const QPointF m = (c + c + t) / 2;
-  q.drawLine(c, m - QPointF(girado ? 18 : 0, girado ? -10 : 0));
-  q.drawLine(c + t, m + QPointF(girado ? 18 : 0, girado ? -10 : 0));
-  q.drawLine(c + t, e + t);
-  return img;
-}
-
-void cuaderno40(Diapositiva& d) {
-  QImage img = lienzoTransparente(300, 260);
-  QPainter q(&img);
-  q.setRenderHint(QPainter::Antialiasing, false);  // few colours, for 8 bits
+  q.translate(s.width() / 2.0, s.height() / 2.0);
+  q.rotate(-3);
+  q.translate(-s.width() / 2.0, -s.height() / 2.0);
+  const QRectF hoja(26, 20, 446, 580);
   q.setPen(Qt::NoPen);
-  q.setBrush(QColor(250, 248, 230));
-  q.drawRect(QRectF(10, 10, 280, 240));
-  q.setPen(QPen(QColor(180, 200, 230), 1));
-  for (int y = 30; y < 250; y += 14) q.drawLine(10, y, 290, y);
-  q.setPen(Qt::NoPen);
-  const QColor tonos[3] = {QColor(250, 250, 250), QColor(120, 120, 130), QColor(60, 60, 70)};
-  for (const Faceta& f : triangoloPenrose(QPointF(150, 40), 18, 5, tonos)) {
+  q.setBrush(QColor(190, 185, 170));
+  q.drawRect(hoja.translated(7, 8));  // its shadow
+  q.setBrush(QColor(252, 249, 232));
+  q.drawRect(hoja);
+  q.setPen(QPen(QColor(170, 195, 230), 1.6));
+  for (double y = hoja.top() + 46; y < hoja.bottom() - 8; y += 26)
+    q.drawLine(QPointF(hoja.left() + 6, y), QPointF(hoja.right() - 6, y));
+  q.setPen(QPen(QColor(225, 120, 120), 2));
+  q.drawLine(QPointF(hoja.left() + 50, hoja.top() + 4),
+             QPointF(hoja.left() + 50, hoja.bottom() - 4));
+  // The sketches, in graphite: faces in three pencil tones, edges in a soft dark line.
+  const QColor lapiz(60, 60, 66),
+      tonos[3] = {QColor(246, 244, 236), QColor(178, 178, 184), QColor(112, 112, 120)};
+  q.setPen(QPen(lapiz, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  for (const Faceta& f : triangoloPenrose(QPointF(262, 62), 37, 4, tonos)) {
     q.setBrush(f.color);
-    q.setPen(QPen(QColor(30, 30, 30), 1));
-    q.drawPolygon(QPolygonF(QList<QPointF>(f.puntos.begin(), f.puntos.end())));
+    q.drawPolygon(poli(f));
   }
+  const Tribarra t = tribarra();
+  const QRectF m = t.marco();
+  const double k = 236 / m.height();
+  QTransform aqui;
+  aqui.translate(165, 330);
+  aqui.scale(k, k);
+  aqui.translate(-m.left(), -m.top());
+  pintarTribarra(q, t.transformada(aqui), tonos,
+                 QPen(lapiz, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  q.setPen(lapiz);
+  q.setFont(letraDePintor(34, false, true));
+  q.drawText(QPointF(96, 230), "1934");
+  q.drawText(QPointF(330, 560), "1958");
   q.end();
-  d.mascara(img, C(4100, 1700, 1500, 1500), 8);
+  // Beside the time line, its left edge over the last letters of its two longest lines.
+  const QImage pocos = aPocosColores(img, 255);  // and white round it
+  d.mascara(pocos, encajar(C(3225, 960, 2400, 2960), s), 8);
 }
 
-// Reutersvärd's nine cubes: a chain of cubes round a triangle, each set apart from the next.
+// Reutersvärd's nine cubes: a chain of cubes face to face round a triangle, the last one drawn
+// again in front of the column that reaches it, in flat yellow, red and blue.
 void cubos42(Diapositiva& d) {
-  QImage papel = lienzo(300, 240, QColor(252, 252, 245));
+  QImage papel = lienzo(410, 236, QColor(252, 252, 245));
   {
     QPainter q(&papel);
     q.setPen(QPen(QColor(170, 200, 230), 1));
-    for (int x = 0; x < 300; x += 12) q.drawLine(x, 0, x, 240);
-    for (int y = 0; y < 240; y += 12) q.drawLine(0, y, 300, y);
+    for (int x = 5; x < papel.width(); x += 12) q.drawLine(x, 0, x, papel.height());
+    for (int y = 5; y < papel.height(); y += 12) q.drawLine(0, y, papel.width(), y);
   }
-  d.mapaDeBits(papel, C(900, 1500, 4000, 2600), 24);
-  QImage img = lienzoTransparente(340, 320);
-  QPainter q(&img);
-  q.setRenderHint(QPainter::Antialiasing, false);
-  const double lado = 30, cx = 0.8660254 * lado, cy = 0.5 * lado;
-  const QPointF o(158, 48);
-  auto pr = [&](double x, double y, double z) {
-    return o + QPointF((x - y) * cx, (x + y) * cy - z * lado);
-  };
-  struct Cubo {
-    int x, y, z;
-  };
-  // Cubes two apart along x, then y, then z; the last falls on the first and is left out.
-  std::vector<Cubo> v = {{0, 0, 0}, {2, 0, 0}, {4, 0, 0}, {6, 0, 0}, {6, 2, 0},
-                         {6, 4, 0}, {6, 6, 0}, {6, 6, 2}, {6, 6, 4}};
-  std::stable_sort(v.begin(), v.end(),
-                   [](const Cubo& a, const Cubo& b) { return a.x + a.y + a.z < b.x + b.y + b.z; });
-  // The first cube is drawn last, in front of the column that reaches it.
-  std::stable_partition(v.begin(), v.end(), [](const Cubo& c) { return c.x + c.y + c.z != 0; });
+  d.mapaDeBits(papel, encajar(C(900, 1560, 4000, 2420), papel.size()), 24);
   const QColor tonos[3] = {QColor(255, 230, 0), QColor(230, 60, 40), QColor(40, 90, 200)};
-  q.setPen(QPen(Qt::black, 1));
-  for (const Cubo& c : v) {
-    const auto caras = carasCubo(pr, c.x, c.y, c.z);
-    for (int k = 0; k < 3; ++k) {
-      q.setBrush(tonos[k]);
-      q.drawPolygon(QPolygonF(QList<QPointF>(caras[k].begin(), caras[k].end())));
-    }
+  const std::vector<Faceta> f = triangoloPenrose(QPointF(0, 0), 58, 4, tonos);
+  QRectF marco;
+  for (const Faceta& x : f) marco |= poli(x).boundingRect();
+  const QSize s(int(marco.width()) + 8, int(marco.height()) + 8);
+  QImage img = lienzoTransparente(s.width(), s.height());
+  QPainter q(&img);
+  q.setRenderHint(QPainter::Antialiasing, false);  // flat colours, for 4 bits
+  q.translate(QPointF(4, 4) - marco.topLeft());
+  q.setPen(QPen(Qt::black, 2));
+  for (const Faceta& x : f) {
+    q.setBrush(x.color);
+    q.drawPolygon(poli(x));
   }
   q.end();
-  d.mascara(img, C(1300, 1560, 3200, 2500), 4);
+  d.mascara(img, encajar(C(1300, 1640, 3200, 2260), s), 4);
 }
 
 void cubos57(Diapositiva& d) {
-  for (int i = 0; i < 3; ++i)
-    d.mascara(cuboDeAlambre(i + 1), C(400 + i * 1750, 1700, 1600, 1800), 1);
+  for (int i = 0; i < 3; ++i) {
+    const QImage cubo = cuboDeAlambre(i + 1, QSize(330, 340));
+    d.mascara(cubo, encajar(C(300 + i * 1760, 1420, 1640, 2500), cubo.size()), 1);
+  }
 }
 
-// The crate: twelve slats of a cube, one front slat passing behind a back one.
+// The crate: twelve slats of a cube in a turned view, drawn from the farthest to the nearest,
+// then the piece of the back left upright that lies over the front top slat: there the front
+// slat passes behind the back one. A cat sits beside it.
 void caja58(Diapositiva& d) {
-  const double lado = 1000, cx = 0.866, cy = 0.5;
-  const QPointF o(2600, 2650);
-  auto pr = [&](double x, double y, double z) {
-    return QPointF(o.x() + (x - y) * cx * lado, o.y() + ((x + y) * cy - z) * lado * 0.937);
+  Vista v;
+  v.giro = 34;
+  v.inclinacion = 24;
+  v.escala = 1420;
+  v.pivote = QVector3D(0.5f, 0.5f, 0.5f);
+  v.centro = QPointF(2500, 2820);
+  // The page shows a unit a little flatter than wide; the crate keeps its shape.
+  auto plano = [&](QVector3D p) {
+    const QVector3D x = proyectar(v, p);
+    return QPointF(x.x(), v.centro.y() + (x.y() - v.centro.y()) * kUnidadY / kUnidadX);
   };
-  struct Arista {
-    double x0, y0, z0, x1, y1, z1;
+  const double g = 135;  // the width of a slat
+  auto banda = [&](std::pair<QVector3D, QVector3D> e) {
+    return quim::libro::banda(plano(e.first), plano(e.second), g);
   };
-  auto liston = [&](const Arista& a, QColor c) {
-    const QPointF p = pr(a.x0, a.y0, a.z0), r = pr(a.x1, a.y1, a.z1);
-    const QPointF dir = (r - p) / std::hypot(r.x() - p.x(), r.y() - p.y()), n(-dir.y(), dir.x());
-    const double g = 55;
-    d.pincel({BS_SOLID, color(c)});
-    d.poligono(
-        {redondo((p + n * g).x(), (p + n * g).y()), redondo((r + n * g).x(), (r + n * g).y()),
-         redondo((r - n * g).x(), (r - n * g).y()), redondo((p - n * g).x(), (p - n * g).y())});
+  auto poligono = [&](const QPolygonF& p) {
+    std::vector<Punto> v;
+    for (QPointF x : p) v.push_back(redondo(x.x(), x.y()));
+    if (v.size() > 1 && v.front() == v.back()) v.pop_back();
+    d.poligono(v);
   };
-  d.pluma({PS_SOLID, 6, colores::negro});
-  const QColor atras(180, 130, 70), delante(222, 170, 100);
-  const Arista traseras[] = {{0, 0, 0, 0, 1, 0}, {0, 1, 0, 1, 1, 0}, {0, 1, 0, 0, 1, 1},
-                             {0, 0, 0, 1, 0, 0}, {0, 0, 0, 0, 0, 1}, {1, 0, 0, 1, 1, 0}};
-  const Arista delanteras[] = {{1, 1, 0, 1, 1, 1}, {1, 0, 1, 1, 1, 1}, {0, 1, 1, 1, 1, 1},
-                               {1, 0, 0, 1, 0, 1}, {0, 0, 1, 1, 0, 1}, {0, 0, 1, 0, 1, 1}};
-  for (const Arista& a : traseras) liston(a, atras);
-  for (const Arista& a : delanteras) liston(a, delante);
-  // The trick: a back slat drawn again over the front upright, as if it passed in front.
-  liston({0, 1, 0, 1, 1, 0}, atras);
-  // Eighteen polygons in all: six more short pieces that nail the corners.
-  for (const Arista& a : delanteras) liston({a.x1, a.y1, a.z1, a.x1 - 0.001, a.y1, a.z1}, delante);
-  QImage gato = lienzoTransparente(120, 90);
+  auto lejania = [&](std::pair<QVector3D, QVector3D> e) {
+    return proyectar(v, e.first).z() + proyectar(v, e.second).z();
+  };
+  auto aristas = aristasDeCubo();
+  std::sort(aristas.begin(), aristas.end(),
+            [&](const auto& a, const auto& b) { return lejania(a) > lejania(b); });
+  const QColor atras(150, 100, 50), delante(232, 186, 116);
+  d.pluma({PS_SOLID, 16, colores::negro});
+  const double medio = lejania(aristas[5]) * 0.5 + lejania(aristas[6]) * 0.5;
+  for (const auto& e : aristas) {
+    d.pincel({BS_SOLID, color(lejania(e) > medio ? atras : delante)});
+    poligono(banda(e).toFillPolygon());
+  }
+  // The trick: the back upright over the front top slat, across the slat's whole width.
+  const QPointF x = cruceEnDibujo(v, kAtrasIzquierda, kDelanteArriba);
+  QPainterPath zona = zonaCircular(
+      QPointF(x.x(), v.centro.y() + (x.y() - v.centro.y()) * kUnidadY / kUnidadX), g * 1.6);
+  zona = zona.intersected(banda(kDelanteArriba)
+                              .united(quim::libro::banda(plano(kDelanteArriba.first),
+                                                         plano(kDelanteArriba.second), g + 40)));
+  d.pincel({BS_SOLID, color(atras)});
+  for (const QPolygonF& p : trozoDelante(banda(kAtrasIzquierda), zona)) poligono(p);
+  // Nail heads at the five corners nearest the eye: eighteen polygons in all.
+  d.pluma(plumaNula);
+  d.pincel({BS_SOLID, colores::negro});
+  for (QVector3D c : {QVector3D(1, 1, 0), QVector3D(0, 1, 0), QVector3D(1, 0, 0),
+                      QVector3D(1, 1, 1), QVector3D(0, 0, 0)}) {
+    const QPointF p = plano(c);
+    poligono(QPolygonF(
+        {p + QPointF(-22, 0), p + QPointF(0, -22), p + QPointF(22, 0), p + QPointF(0, 22)}));
+  }
+  // The cat, sitting beside the crate and looking at it.
+  QImage gato = lienzoTransparente(120, 160);
   QPainter q(&gato);
   q.setRenderHint(QPainter::Antialiasing, false);
   q.setPen(Qt::NoPen);
   q.setBrush(QColor(40, 40, 40));
-  q.drawEllipse(QPointF(60, 55), 36, 30);
-  q.drawPolygon(QPolygonF({QPointF(30, 40), QPointF(34, 8), QPointF(52, 30)}));
-  q.drawPolygon(QPolygonF({QPointF(90, 40), QPointF(86, 8), QPointF(68, 30)}));
+  QPainterPath cuerpo;
+  cuerpo.moveTo(30, 155);
+  cuerpo.cubicTo(10, 150, 12, 90, 40, 70);
+  cuerpo.cubicTo(50, 62, 75, 62, 85, 75);
+  cuerpo.cubicTo(105, 100, 108, 150, 90, 155);
+  cuerpo.closeSubpath();
+  q.drawPath(cuerpo);
+  q.drawEllipse(QPointF(52, 52), 28, 24);
+  q.drawPolygon(QPolygonF({QPointF(28, 44), QPointF(26, 14), QPointF(46, 32)}));
+  q.drawPolygon(QPolygonF({QPointF(76, 44), QPointF(74, 14), QPointF(58, 32)}));
+  QPainterPath cola;
+  cola.moveTo(92, 150);
+  cola.cubicTo(125, 150, 118, 110, 108, 100);
+  q.setPen(QPen(QColor(40, 40, 40), 9, Qt::SolidLine, Qt::RoundCap));
+  q.setBrush(Qt::NoBrush);
+  q.drawPath(cola);
+  q.setPen(Qt::NoPen);
   q.setBrush(QColor(250, 220, 60));
-  q.drawEllipse(QPointF(46, 50), 7, 6);
-  q.drawEllipse(QPointF(74, 50), 7, 6);
+  q.drawEllipse(QPointF(40, 50), 6, 5);
+  q.drawEllipse(QPointF(62, 50), 6, 5);
+  q.setBrush(Qt::black);
+  q.drawEllipse(QPointF(38, 50), 2, 4);
+  q.drawEllipse(QPointF(60, 50), 2, 4);
   q.end();
-  const QPointF c = pr(0.5, 0.5, 0.5);
-  d.mascara(gato, C(int(c.x()) - 500, int(c.y()) - 300, 1000, 760), 4);
+  const Caja c = C(4150, 2900, 640, 960);
+  d.mascara(gato, encajar(c, gato.size()), 4);
 }
 
+// The table: an opaque top; the front legs (feet lowest) climb in front of it to its back
+// corners, the back legs reach its front corners, and each front leg crosses its back leg.
 void mesa59(Diapositiva& d) {
-  QImage img = lienzoTransparente(300, 220);
+  const QSize s(640, 404);
+  QImage img = lienzoTransparente(s.width(), s.height());
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing, false);
-  q.setPen(QPen(Qt::black, 3));
-  q.setBrush(Qt::white);
-  const QPointF a(40, 60), b(200, 60), c(260, 110), e(100, 110);  // the top: back a-b, front e-c
-  q.drawPolygon(QPolygonF({a, b, c, e}));
-  // The front legs reach up to the back edge, the back legs to the front edge.
-  q.drawLine(QPointF(60, 60), QPointF(110, 200));
-  q.drawLine(QPointF(72, 60), QPointF(122, 200));
-  q.drawLine(QPointF(190, 60), QPointF(240, 200));
-  q.drawLine(QPointF(178, 60), QPointF(228, 200));
-  q.drawLine(QPointF(110, 110), QPointF(60, 170));
-  q.drawLine(QPointF(250, 110), QPointF(200, 170));
+  const QBrush rayado(Qt::black, Qt::BDiagPattern), blanco(Qt::white), negro(Qt::black);
+  const QPen borde(Qt::black, 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+  const double t = 26, w = 22;  // the top's thickness, a leg's width
+  const QPointF fi(150, 130), fd(450, 130), ai(235, 52), ad(535, 52);
+  const QPointF abajo(0, t);
+  // A leg: a band from its foot to its top, its right third in shadow.
+  auto pata = [&](QPointF pie, QPointF cima) {
+    const QPointF dir = (cima - pie) / QLineF(pie, cima).length(), n(-dir.y(), dir.x());
+    return std::array<Pieza, 2>{
+        cara(QPolygonF({pie - n * w / 2, cima - n * w / 2, cima + n * w / 2, pie + n * w / 2}),
+             rayado, borde),
+        cara(QPolygonF({pie + n * w / 6, cima + n * w / 6, cima + n * w / 2, pie + n * w / 2}),
+             negro, borde)};
+  };
+  auto conFondo = [&](const Pieza& p) {
+    Pieza x = p;
+    x.relleno = blanco;
+    dibujar(q, x);
+    dibujar(q, p);
+  };
+  // Back legs first, from feet set back and to the right up to the front corners.
+  for (const auto& p : {pata(QPointF(240, 325), fi + abajo + QPointF(14, 0)),
+                        pata(QPointF(540, 325), fd + abajo - QPointF(14, 0))})
+    for (const Pieza& x : p) conFondo(x);
+  // The top: white above, hatched in front, black at the side.
+  dibujar(q, cara(QPolygonF({fi, fd, ad, ai}), blanco, borde));
+  conFondo(cara(QPolygonF({fi, fd, fd + abajo, fi + abajo}), rayado, borde));
+  dibujar(q, cara(QPolygonF({fd, ad, ad + abajo, fd + abajo}), negro, borde));
+  // Front legs last, over the top's front edge and over the back legs, with a gap of paper.
+  for (const auto& p :
+       {pata(QPointF(150, 392), ai + QPointF(9, 0)), pata(QPointF(450, 392), ad - QPointF(9, 0))}) {
+    q.save();
+    // No gap at the top, where the leg ends on the back edge.
+    q.setClipRect(QRectF(0, ai.y() + 10, s.width(), s.height()));
+    q.setCompositionMode(QPainter::CompositionMode_Source);
+    q.setPen(QPen(Qt::white, 3 + 2 * 5, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    q.setBrush(Qt::white);
+    q.drawPath(p[0].forma);
+    q.restore();
+    for (const Pieza& x : p) conFondo(x);
+  }
   q.end();
-  d.mascara(img, C(1200, 1500, 3400, 2600), 1);
+  d.mascara(img, encajar(C(1000, 1520, 3800, 2560), s), 1);
 }
 
-// Twelve cube fronts round a frame; the top row shows the cubes' undersides, the bottom row
-// their tops, both as hatching.
+// Twelve cube fronts round a frame, a little apart. Under each cube of the top row hangs its
+// underside, above each cube of the bottom row lies its top, both hatched and both receding to
+// the right: seen from below and from above at once. Four arrows in the hollow point at them.
 void marco60(Diapositiva& d) {
-  const int lado = 560, x0 = 1750, y0 = 1560;
+  const int ancho = 470, alto = 500, gx = 70, gy = 135, x0 = 1800, y0 = 1560, sesgo = 60;
   std::vector<QPoint> casillas;
   for (int i = 0; i < 4; ++i) casillas.push_back({i, 0});
   for (int j = 1; j < 4; ++j) casillas.push_back({3, j});
   for (int i = 2; i >= 0; --i) casillas.push_back({i, 3});
   for (int j = 2; j >= 1; --j) casillas.push_back({0, j});
+  auto x = [&](int i) { return x0 + i * (ancho + gx); };
+  auto y = [&](int j) { return y0 + j * (alto + gy); };
   d.pluma(plumaNula);
   d.pincel({BS_SOLID, colores::negro});
-  const int fondo = 140;
+  // Each band's hatching: slanted strokes from the cube's edge to the far edge, each stroke in
+  // two pieces, near and far; four bands close with one stroke left whole (268 pieces in all).
+  int banda = 0;
   for (const QPoint& c : casillas) {
-    const int x = x0 + c.x() * lado, y = y0 + c.y() * lado * 15 / 16;
-    if (c.y() == 0 || c.y() == 3) {
-      // Hatching of the visible underside (top row) or top (bottom row), as thin slanted bars.
-      const int ya = c.y() == 0 ? y + lado * 15 / 16 : y - fondo, yb = ya + fondo;
-      for (int k = 0; k < 7; ++k) {
-        const int xa = x + 40 + k * 70;
-        d.poligono({P(xa, ya), P(xa + 24, ya), P(xa + 24 + fondo / 2, yb), P(xa + fondo / 2, yb)},
-                   true);
+    if (c.y() != 0 && c.y() != 3) continue;
+    const bool debajo = c.y() == 0;
+    const int borde = debajo ? y(0) + alto : y(3), lejos = debajo ? borde + gy : borde - gy;
+    const int trazos = 17, paso = ancho / trazos, grueso = 9;
+    for (int k = 0; k < trazos; ++k) {
+      const int xa = x(c.x()) + k * paso + paso / 2 - grueso / 2;
+      auto punto = [&](double t, int dx) {
+        return P(int(std::lround(xa + dx + sesgo * t)),
+                 int(std::lround(borde + (lejos - borde) * t)));
+      };
+      if (k == trazos - 1 && banda % 2 == 1) {
+        d.poligono({punto(0, 0), punto(0, grueso), punto(1, grueso), punto(1, 0)}, true);
+        continue;
       }
+      d.poligono({punto(0, 0), punto(0, grueso), punto(0.5, grueso), punto(0.5, 0)}, true);
+      d.poligono({punto(0.5, 0), punto(0.5, grueso), punto(1, grueso), punto(1, 0)}, true);
     }
+    ++banda;
   }
   d.pincel(pincelNulo);
   d.pluma({PS_SOLID, 18, colores::negro});
-  for (const QPoint& c : casillas)
-    d.rectangulo(C(x0 + c.x() * lado + 20, y0 + c.y() * lado * 15 / 16 + 20, lado - 40,
-                   lado * 15 / 16 - 40));
+  for (const QPoint& c : casillas) d.rectangulo(C(x(c.x()), y(c.y()), ancho, alto));
+  // The arrows: up to the undersides of the top row, down to the tops of the bottom row.
+  d.pluma({PS_SOLID, 6, colores::negro});
+  for (int i : {1, 2})
+    for (bool arriba : {true, false}) {
+      const int cx = x(i) + ancho / 2 + sesgo / 2,
+                punta = arriba ? y(1) - gy / 2 + 120 : y(3) - gy / 2 - 120 + gy / 2,
+                cola = arriba ? y(1) + alto / 2 + 40 : y(2) + alto / 2 - 40;
+      const int t = arriba ? punta + 10 : punta - 10, a = arriba ? 70 : -70;
+      d.polilinea({P(cx, cola), P(cx, t)});
+      d.linea(P(cx - 45, t + a), P(cx, t));
+      d.linea(P(cx + 45, t + a), P(cx, t));
+    }
 }
 
+// A stair of loose cubes round a court, each a little higher than the one before: it climbs to
+// the left and, round the other side, climbs on back to the first cube. The climb of the loop
+// equals the drop its plan makes on paper, so the last cube lands just below the first.
 void escalera62(Diapositiva& d) {
-  // Cubes stepping down to the right and forward; the last step lands beside the first.
-  std::vector<std::array<int, 3>> v;
-  for (int i = 0; i < 6; ++i) v.push_back({i, 0, -i / 2});
-  for (int j = 1; j < 6; ++j) v.push_back({5, j, -3 + 0});
-  for (int k = 1; k < 4; ++k) v.push_back({5, 5, -3 + k});
-  std::stable_sort(v.begin(), v.end(), [](const auto& a, const auto& b) {
-    return a[0] + a[1] + a[2] < b[0] + b[1] + b[2];
+  const double lado = 40;
+  const EscaleraPenrose e(4, 4, 1, 1, 1, lado);
+  const QSize s(620, 400);
+  QImage img = lienzo(s.width(), s.height());
+  QPainter q(&img);
+  q.setRenderHint(QPainter::Antialiasing);
+  QRectF caja;
+  for (int n = 0; n < e.bloques(); ++n) {
+    const QRectF& r = e.bloque(n).planta;
+    for (QPointF c : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()})
+      for (double z : {e.altura(n), e.altura(n) - lado})
+        caja |= QRectF(e.S(c.x(), c.y(), z), QSizeF(0.01, 0.01));
+  }
+  // Mirrored, so that the first flight climbs to the left.
+  caja = QRectF(-caja.right(), caja.top(), caja.width(), caja.height());
+  encajar(q, caja, QSizeF(s), 6);
+  q.scale(-1, 1);
+  const QColor tonos[3] = {QColor(250, 238, 196), QColor(224, 120, 58), QColor(120, 58, 36)};
+  q.setPen(QPen(QColor(40, 26, 20), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  // Each step a cube whose top is its tread; far cubes first.
+  std::vector<int> orden(size_t(e.bloques()));
+  for (int k = 0; k < e.bloques(); ++k) orden[size_t(k)] = k;
+  std::stable_sort(orden.begin(), orden.end(), [&](int x, int y) {
+    const QPointF a = e.bloque(x).planta.center(), b = e.bloque(y).planta.center();
+    return a.x() + a.y() < b.x() + b.y();
   });
-  d.mapaDeBits(cubosParalelos(v, QSize(360, 300), QPointF(180, 80), 24), C(900, 1560, 4000, 2500),
-               24);
+  for (int n : orden) {
+    const QRectF& r = e.bloque(n).planta;
+    const double x0 = r.left(), x1 = r.right(), y0 = r.top(), y1 = r.bottom(), z = e.altura(n),
+                 b = z - lado;
+    q.setBrush(tonos[2]);
+    q.drawPolygon(QPolygonF({e.S(x1, y0, z), e.S(x1, y1, z), e.S(x1, y1, b), e.S(x1, y0, b)}));
+    q.setBrush(tonos[1]);
+    q.drawPolygon(QPolygonF({e.S(x0, y1, z), e.S(x1, y1, z), e.S(x1, y1, b), e.S(x0, y1, b)}));
+    q.setBrush(tonos[0]);
+    q.drawPolygon(QPolygonF({e.S(x0, y0, z), e.S(x1, y0, z), e.S(x1, y1, z), e.S(x0, y1, z)}));
+  }
+  q.end();
+  d.mapaDeBits(img, encajar(C(700, 1380, 4400, 2600), s), 24);
 }
 
+// A chain of beams from corner to corner, closed on paper only: its last two legs, along the
+// axes `e1` and `e2`, are as long as it takes for its end to fall on its start in the view.
+std::vector<QVector3D> cerrarEnDibujo(std::vector<QVector3D> p, QVector3D e1, QVector3D e2,
+                                      const Vista& v) {
+  // p.back() + a e1 + b e2 = p.front() + t f, solved by Cramer's rule.
+  const QVector3D f = haciaElFondo(v), r = p.front() - p.back();
+  auto det = [](QVector3D a, QVector3D b, QVector3D c) {
+    return QVector3D::dotProduct(a, QVector3D::crossProduct(b, c));
+  };
+  const float d = det(e1, e2, -f), a = det(r, e2, -f) / d, b = det(e1, r, -f) / d;
+  p.push_back(p.back() + a * e1);
+  p.push_back(p.back() + b * e2);
+  return p;
+}
+
+// The beams of a chain (and cubes at some of its corners) in one-bit tones, the view scaled to
+// fill the image; at the start, where the chain's end lands on paper, the first beam and its
+// cube stay in front.
+QImage vigasEnCadena(const std::vector<QVector3D>& p, const std::vector<int>& cubos, float ancho,
+                     Vista v, QSize s) {
+  std::vector<Prisma> vigas;
+  for (int c : cubos) vigas.push_back(barra(p[size_t(c)], p[size_t(c)], ancho * 1.7f));
+  const int primera = int(vigas.size());
+  for (size_t k = 0; k + 1 < p.size(); ++k) vigas.push_back(barra(p[k], p[k + 1], ancho));
+  v.escala = 1;
+  v.centro = QPointF();
+  QRectF marco;
+  for (const Prisma& x : vigas)
+    for (int e = 0; e < 8; ++e) {
+      const QVector3D q =
+          proyectar(v, QVector3D(e & 1 ? x.max.x() : x.min.x(), e & 2 ? x.max.y() : x.min.y(),
+                                 e & 4 ? x.max.z() : x.min.z()));
+      marco |= QRectF(q.toPointF(), QSizeF(0.001, 0.001));
+    }
+  v.escala = std::min((s.width() - 8) / marco.width(), (s.height() - 8) / marco.height());
+  v.centro = QPointF(s.width() / 2.0, s.height() / 2.0) - marco.center() * v.escala;
+  std::vector<int> delante = {primera};
+  if (!cubos.empty() && cubos.front() == 0) delante.push_back(0);
+  const QPointF x = proyectar(v, p.front()).toPointF();
+  const auto vistos = trazar(vigas, v, s, {{zonaCircular(x, ancho * v.escala * 1.6), delante}});
+  return pintarSolidos(
+      vistos, vigas, s,
+      [](int, int cara, int px, int py) {
+        if (cara == 3) return QColor(Qt::white);
+        if (cara == 1) return QColor(Qt::black);
+        return (px + py) % 3 == 0 ? QColor(Qt::black) : QColor(Qt::white);
+      },
+      Qt::white, Qt::black, 3, true);
+}
+
+// Four more: a triangle with a cube at each corner, a window whose cross bars are in front of
+// the frame at one end and behind it at the other, a cross and a zigzag that close only on
+// paper.
 void cuatro63(Diapositiva& d) {
+  Vista iso;
+  iso.giro = 45;
+  iso.inclinacion = 35.264;
+  Vista frente;
+  frente.giro = 24;
+  frente.inclinacion = 20;
+  const QVector3D x(1, 0, 0), y(0, 1, 0), z(0, 0, 1);
+  const QSize s(480, 230);
+  QImage figuras[4];
+  figuras[0] =
+      vigasEnCadena(cerrarEnDibujo({{0, 0, 0}, {4, 0, 0}}, y, z, iso), {0, 1, 2}, 0.6f, iso, s);
+  // The cross, seen square on and from above: its outline runs round in the plane of the page,
+  // but the right side of its top arm is a beam going back (its top shows), so that the rest
+  // runs round behind and lands on the start only on paper.
+  Vista alzado;
+  alzado.giro = 0;
+  alzado.inclinacion = 30;
+  const float fondo = float(std::cos(kPi / 6) / std::sin(kPi / 6));
+  const std::vector<QVector3D> cruz = {
+      {0, -1, 0},      {1, -1, 0},     {1, 0, 0},     {2, 0, 0},     {2, 1, 0},
+      {1, 1, 0},       {1, 1, fondo},  {0, 1, fondo}, {0, 0, fondo}, {-1, 0, fondo},
+      {-1, -1, fondo}, {0, -1, fondo}, {0, -2, fondo}};
+  figuras[2] = vigasEnCadena(cruz, {}, 0.26f, alzado, s);
+  figuras[3] = vigasEnCadena(
+      cerrarEnDibujo(
+          {{0, 0, 0}, {1.5f, 0, 0}, {1.5f, 1.5f, 0}, {3, 1.5f, 0}, {3, 3, 0}, {4.5f, 3, 0}}, y, z,
+          iso),
+      {}, 0.5f, iso, s);
+  {
+    // The window: a frame, and a cross whose bars stand in front of it and reach past it;
+    // bottom and right, the frame passes over them.
+    std::vector<Prisma> v = {barra({0, 0, 0}, {2, 0, 0}, 0.24f),
+                             barra({2, 0, 0}, {2, 2, 0}, 0.24f),
+                             barra({2, 2, 0}, {0, 2, 0}, 0.24f),
+                             barra({0, 2, 0}, {0, 0, 0}, 0.24f),
+                             barra({-0.4f, 1, -0.24f}, {2.4f, 1, -0.24f}, 0.16f),
+                             barra({1, -0.4f, -0.24f}, {1, 2.4f, -0.24f}, 0.16f)};
+    Vista w = frente;
+    w.pivote = QVector3D(1, 1, 0);
+    w.escala = s.height() / 2.9;
+    w.centro = QPointF(s.width() / 2.0, s.height() / 2.0);
+    const QPointF abajo = proyectar(w, QVector3D(1, 0, -0.12f)).toPointF(),
+                  derecha = proyectar(w, QVector3D(2, 1, -0.12f)).toPointF();
+    const auto vistos = trazar(v, w, s,
+                               {{zonaCircular(abajo, 0.34 * w.escala), {0}},
+                                {zonaCircular(derecha, 0.34 * w.escala), {1}}});
+    figuras[1] = pintarSolidos(
+        vistos, v, s,
+        [](int, int cara, int px, int py) {
+          if (cara == 3) return QColor(Qt::white);
+          if (cara == 1) return QColor(Qt::black);
+          return (px + py) % 3 == 0 ? QColor(Qt::black) : QColor(Qt::white);
+        },
+        Qt::white, Qt::black, 3, true);
+  }
   for (int k = 0; k < 4; ++k)
     d.mapaDeBits(lienzo(40, 30, QColor(240, 236, 226)),
-                 C(300 + (k % 2) * 2600, 1700 + (k / 2) * 1150, 2500, 1080), 24);
-  const std::vector<QColor> b = {Qt::white};
-  std::vector<Faceta> figuras[4] = {triangoloPenrose(QPointF(100, 10), 12, 4, kBlancos),
-                                    barrasImposibles(4, QPointF(100, 60), 45, 14, b),
-                                    barrasImposibles(6, QPointF(100, 60), 45, 12, b),
-                                    barrasImposibles(5, QPointF(100, 60), 45, 12, b)};
+                 C(300 + (k % 2) * 2650, 1420 + (k / 2) * 1300, 2550, 1230), 24);
   for (int k = 0; k < 4; ++k)
-    d.mascara(contornos(figuras[k], QSize(200, 120)),
-              C(700 + (k % 2) * 2600, 1720 + (k / 2) * 1150, 1900, 1040), 1);
+    d.mascara(figuras[k], encajar(C(700 + (k % 2) * 2650, 1460 + (k / 2) * 1300, 2100, 1150), s),
+              1);
 }
 
 void alambre76(Diapositiva& d) {
-  d.mapaDeBits(cuboCortado(false), C(700, 1560, 2000, 2300), 24);
-  d.mapaDeBits(cuboCortado(true), C(3200, 1560, 2000, 2300), 24);
+  for (bool girado : {false, true}) {
+    const QImage img = cuboCortado(girado);
+    d.mapaDeBits(img, encajar(C(girado ? 3000 : 500, 1540, 2300, 2250), img.size()), 24);
+  }
 }
 
+// An anamorphic cube: a cube standing on the page, cast onto the page from an eye just off its
+// lower left corner and a little above it, as a lamp there would cast its shadow. Each face the
+// eye sees is painted where its rays meet the page: the base stays, the top stretches far away
+// to the upper right. From the eye, the drawing is the cube.
 void anamorfosis79(Diapositiva& d) {
-  QImage img = lienzo(400, 300);
+  const QSize s(1080, 500);
+  // The scene in page units, the eye above the origin; y runs up the page.
+  const double alto = 0.22;  // the eye's height
+  // The cube turned to show the eye one corner; its base a square round (cx, cy).
+  const double c = 0.15, cx = 0.42, cy = 0.1, g = std::atan2(cy, cx);
+  const QPointF u(std::cos(g), std::sin(g)), v(-u.y(), u.x()), o(cx, cy);
+  const double r = c / std::sqrt(2.0);
+  const QPointF cerca = o - u * r, izquierda = o + v * r, derecha = o - v * r, lejos = o + u * r;
+  auto arriba = [&](QPointF p) {
+    const double k = alto / (alto - c);
+    return p * k;
+  };
+  // The three faces the eye sees: the two beside the near corner and the top.
+  const QPolygonF caras[3] = {
+      QPolygonF({izquierda, cerca, arriba(cerca), arriba(izquierda)}),
+      QPolygonF({cerca, derecha, arriba(derecha), arriba(cerca)}),
+      QPolygonF({arriba(cerca), arriba(derecha), arriba(lejos), arriba(izquierda)})};
+  QRectF marco(QPointF(0, 0), QSizeF(0.001, 0.001));
+  for (const QPolygonF& p : caras) marco |= p.boundingRect();
+  // The eye sits a little off the bitmap's lower left corner.
+  const double m = 24, k = std::min((s.width() - 2 * m) / marco.right(),
+                                    (s.height() - 2 * m) / marco.bottom());
+  QTransform t;
+  t.translate(m, s.height() - m);
+  t.scale(k, -k);
+  QImage img = lienzo(s.width(), s.height());
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing, false);
-  // A cube drawn for an eye at the lower left, stretched towards the upper right.
-  QTransform t;
-  t.translate(20, 280);
-  t.shear(-0.9, -0.2);
-  t.scale(3.4, 0.9);
   q.setTransform(t);
-  q.setPen(QPen(Qt::black, 1.2));
-  const QPointF o(0, -60), s(40, 0), h(0, -40), p(18, -14);
-  for (QPointF base : {o, o + p}) {
-    q.drawPolygon(QPolygonF({base, base + s, base + s + h, base + h}));
+  const QBrush tonos[3] = {QBrush(Qt::black, Qt::Dense5Pattern), QBrush(Qt::black),
+                           QBrush(Qt::white)};
+  for (int i = 0; i < 3; ++i) {
+    q.setPen(QPen(Qt::black, 3 / k, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    q.setBrush(tonos[i]);
+    q.setBrushOrigin(0, 0);
+    q.drawPolygon(caras[i]);
   }
-  for (QPointF c : {o, o + s, o + s + h, o + h}) q.drawLine(c, c + p);
-  q.setBrush(Qt::black);
-  q.drawPolygon(QPolygonF({o + h, o + h + s, o + h + s + p, o + h + p}));
   q.end();
-  d.mapaDeBits(img, C(300, 1500, 5200, 2600), 1);
+  d.mapaDeBits(img, encajar(C(250, 1420, 5300, 2540), s), 1);
 }
 
 }  // namespace

@@ -4,57 +4,83 @@
 // impossible city (86).
 #include <QPainter>
 #include <QPainterPath>
+#include <QVector3D>
 #include <map>
 
 #include "azar.h"
 #include "barras.h"
 #include "casa.h"
+#include "cruces.h"
+#include "escalera_penrose.h"
 #include "facetas.h"
 #include "figuras.h"
 #include "geometria.h"
 #include "pintura.h"
+#include "portico_tridente.h"
 
 namespace quim::libro {
 
 namespace {
 
 void portico50(Diapositiva& d) {
-  // The drawing: a lintel, three round columns that become four gaps in the green base.
+  // The drawing: the same six lines as the rendered portico, with flat tones for the round
+  // columns at the top and the two square gaps in the green base at the bottom.
+  const QRectF r(500, 1700, 2600, 2150);
+  const std::array<double, 6> x = lineasPortico(r);
+  const double H = r.height(), fondo = (x[1] - x[0]) * 0.35;
+  const int dintel = int(r.top() + H * 0.12), finColumnas = int(r.top() + H * 0.42),
+            base = int(r.top() + H * 0.66), suelo = int(r.bottom()), izq = int(r.left()),
+            der = int(r.right() - fondo), f = int(fondo), f6 = int(fondo * 0.6);
+  auto X = [&](int i) { return int(x[i]); };
   d.pluma({PS_SOLID, 6, colores::negro});
-  d.pincel({BS_SOLID, {230, 230, 230}});
-  d.poligono({P(400, 1800), P(2400, 1800), P(2400, 1960), P(400, 1960)});
+  d.pincel({BS_SOLID, {236, 232, 222}});
+  d.poligono({P(izq, int(r.top()) + f6), P(izq + f, int(r.top())), P(int(r.right()), int(r.top())),
+              P(der, int(r.top()) + f6)});
+  d.pincel({BS_SOLID, {205, 200, 188}});
+  d.poligono(
+      {P(izq, int(r.top()) + f6), P(der, int(r.top()) + f6), P(der, dintel), P(izq, dintel)});
   d.pluma(plumaNula);
+  for (int i = 0; i < 3; ++i) {
+    const int a = X(2 * i), b = X(2 * i + 1), w = b - a;
+    d.pincel({BS_SOLID, {170, 165, 155}});  // the shaded right side of the column
+    d.poligono(
+        {P(a + w * 2 / 3, dintel), P(b, dintel), P(b, finColumnas), P(a + w * 2 / 3, finColumnas)});
+    d.pincel({BS_SOLID, {200, 195, 185}});  // and its left
+    d.poligono({P(a, dintel), P(a + w / 5, dintel), P(a + w / 5, finColumnas), P(a, finColumnas)});
+    d.pincel({BS_SOLID, {150, 145, 135}});  // the round foot of the capital under the lintel
+    d.poligono({P(a, dintel), P(b, dintel), P(b - w / 6, dintel + 50), P(a + w / 2, dintel + 70),
+                P(a + w / 6, dintel + 50)});
+  }
   d.pincel({BS_SOLID, colores::verdeOscuro});
-  d.poligono({P(400, 3300), P(2400, 3300), P(2400, 3420), P(400, 3420)});
-  d.poligono({P(400, 3420), P(2400, 3420), P(2300, 3500), P(500, 3500)});
-  for (int i = 0; i < 4; ++i) d.rellenar(C(400 + i * 560, 3060, 120, 240));  // the base's teeth
+  d.rellenar(C(izq, base, X(0) - izq, suelo - base));
+  d.rellenar(C(X(2), base, X(3) - X(2), suelo - base));
+  d.rellenar(C(X(5), base, der - X(5), suelo - base));
+  d.rellenar(C(izq, suelo - 60, der - izq, 60));  // the plinth
+  for (int k = 0; k < 2; ++k) {
+    const int a = X(3 * k), m = X(3 * k + 1), b = X(3 * k + 2);
+    d.pincel({BS_SOLID, {215, 222, 228}});  // through the gap, the air
+    d.poligono({P(a, base), P(m, base), P(m, suelo - 60), P(a, suelo - 60)});
+    d.pincel({BS_SOLID, {40, 110, 55}});  // the gap's inner side wall
+    d.poligono({P(m, base), P(b, base), P(b, suelo - 60), P(m, suelo - 60 - f6 / 2)});
+  }
+  d.pincel({BS_SOLID, {110, 185, 120}});
+  d.poligono({P(izq, base), P(izq + f, base - f6), P(X(0) + f, base - f6), P(X(0), base)});
+  d.poligono({P(X(5), base), P(X(5) + f, base - f6), P(der + f, base - f6), P(der, base)});
+  d.pincel({BS_SOLID, {30, 100, 50}});
+  d.poligono({P(der, base), P(der + f, base - f6), P(der + f, suelo - f6), P(der, suelo)});
   d.pluma({PS_SOLID, 6, colores::negro});
-  for (int i = 0; i < 3; ++i) {
-    const int x = 640 + i * 560;
-    d.polilinea({P(x, 1960), P(x, 3060)});
-    d.polilinea({P(x + 200, 1960), P(x + 200, 3060)});
-  }
-  d.polilinea({P(400, 1960), P(400, 3300)});
-  d.polilinea({P(2400, 1960), P(2400, 3300)});
-  d.polilinea({P(640, 2300), P(640, 2300)});  // points that draw nothing
-  d.polilinea({P(1200, 2300), P(1200, 2300)});
+  for (int i = 0; i < 6; ++i) d.polilinea({P(X(i), dintel), P(X(i), suelo)});
+  d.polilinea({P(izq, base), P(izq, suelo)});
+  d.polilinea({P(der, base), P(der, suelo)});
+  d.polilinea({P(X(0), 2300), P(X(0), 2300)});  // points that draw nothing
+  d.polilinea({P(X(2), 2300), P(X(2), 2300)});
   // The same with light and shade.
-  QImage img = lienzo(300, 310, QColor(235, 240, 245));
-  QPainter q(&img);
-  q.setRenderHint(QPainter::Antialiasing);
-  q.setPen(Qt::NoPen);
-  q.fillRect(QRectF(20, 30, 260, 30), QColor(210, 205, 195));
-  for (int i = 0; i < 3; ++i) {
-    QLinearGradient g(50 + i * 80, 0, 80 + i * 80, 0);
-    g.setColorAt(0, QColor(140, 135, 125));
-    g.setColorAt(0.4, QColor(245, 240, 230));
-    g.setColorAt(1, QColor(120, 115, 105));
-    q.fillRect(QRectF(50 + i * 80, 60, 30, 170), g);
+  QImage img = lienzo(569, 590, QColor(235, 240, 245));
+  {
+    QPainter q(&img);
+    porticoTridente(q, QRectF(30, 60, 509, 500), QColor(235, 240, 245), 3);
   }
-  q.fillRect(QRectF(20, 230, 260, 50), QColor(40, 130, 60));
-  for (int i = 0; i < 4; ++i) q.fillRect(QRectF(24 + i * 78, 190, 24, 40), QColor(30, 100, 45));
-  q.end();
-  d.mapaDeBits(img, C(3300, 1700, 1800, 2000), 24);
+  d.mapaDeBits(img, C(3700, 2250, 1250, 1296), 24);
   QImage paloma = lienzoTransparente(60, 40);
   QPainter p(&paloma);
   p.setRenderHint(QPainter::Antialiasing, false);
@@ -65,98 +91,263 @@ void portico50(Diapositiva& d) {
   p.setBrush(QColor(255, 128, 0));
   p.drawPolygon(QPolygonF({QPointF(52, 14), QPointF(58, 16), QPointF(52, 17)}));
   p.end();
-  d.mascara(paloma, C(4000, 1450, 360, 240), 4);
+  d.mascara(paloma, C(4150, 2160, 360, 240), 4);
 }
 
-// Shepard's kind of elephant: four feet below, and between the knees the gaps have become legs.
+// Shepard's kind of elephant: ten contour lines run unbroken from the belly to the ground; at
+// the knees the strips between them that are legs are five, at the feet the other strips are
+// four feet, and the plain middle hides where one reading becomes the other.
 void elefante51(Diapositiva& d) {
-  const Color gris{128, 128, 128}, oscuro{90, 90, 90};
+  const Color gris{150, 150, 150}, oscuro{110, 110, 110}, linea{40, 40, 40}, blanco{250, 250, 250};
+  auto curva = [](QPainterPath p) {
+    std::vector<Punto> v;
+    for (const QPolygonF& f : p.toSubpathPolygons())
+      for (const QPointF& q : f) v.push_back(P(int(q.x()), int(q.y())));
+    return v;
+  };
+  constexpr int barriga = 3000, rodilla = 3300, tobillo = 3480, suelo = 3900;
+  int L[10];
+  for (int i = 0; i < 10; ++i) L[i] = 1500 + i * 266;
   d.pluma(plumaNula);
+  // The tail, then the body.
+  d.pincel({BS_SOLID, linea});
+  d.poligono({P(1380, 2300), P(1200, 2750), P(1230, 2760), P(1410, 2330)}, true);
+  // The body and the five upper legs as one shape: between the legs the belly arches up.
   d.pincel({BS_SOLID, gris});
-  d.poligono(
-      {P(1500, 2300), P(3900, 2300), P(4100, 2600), P(4000, 3000), P(1500, 3000), P(1350, 2650)},
-      true);
-  d.poligono({P(3800, 2000), P(4500, 1900), P(4700, 2300), P(4500, 2700), P(4000, 2700)},
-             true);  // head
-  d.poligono({P(4550, 2500), P(4700, 2600), P(4800, 3300), P(4700, 3700), P(4620, 3680),
-              P(4650, 3300), P(4500, 2700)},
-             true);  // trunk
-  // Upper legs: five, where the gaps between the feet will be.
-  for (int i = 0; i < 5; ++i) {
-    const int x = 1500 + i * 600;
-    d.poligono({P(x, 3000), P(x + 200, 3000), P(x + 200, 3300), P(x, 3300)}, true);
+  QPainterPath cuerpo;
+  cuerpo.moveTo(L[0], rodilla);
+  cuerpo.lineTo(L[0], barriga);
+  cuerpo.cubicTo(1250, 2900, 1250, 2250, 1700, 2050);
+  cuerpo.cubicTo(2300, 1820, 3400, 1850, 3950, 2150);
+  cuerpo.cubicTo(4150, 2400, 4100, 2800, L[9], barriga);
+  cuerpo.lineTo(L[9], rodilla);
+  QPainterPath arcos;
+  for (int i = 8; i >= 0; --i) {
+    cuerpo.lineTo(L[i], rodilla);
+    if (i % 2 == 1) {
+      cuerpo.lineTo(L[i], barriga);
+      cuerpo.quadTo((L[i] + L[i - 1]) / 2.0, barriga - 160, L[i - 1], barriga);
+      cuerpo.lineTo(L[i - 1], rodilla);
+      arcos.moveTo(L[i], barriga);
+      arcos.quadTo((L[i] + L[i - 1]) / 2.0, barriga - 160, L[i - 1], barriga);
+    }
   }
-  // Feet: four, under the gaps of the upper legs.
+  cuerpo.closeSubpath();
+  d.poligono(curva(cuerpo), true);
+  // The outline of the back and of the arches between the legs, as wide as the leg lines.
+  QPainterPath lomo;
+  lomo.moveTo(L[0], barriga);
+  lomo.cubicTo(1250, 2900, 1250, 2250, 1700, 2050);
+  lomo.cubicTo(2300, 1820, 3400, 1850, 3950, 2150);
+  lomo.cubicTo(4150, 2400, 4100, 2800, L[9], barriga);
+  QPainterPathStroker trazo;
+  trazo.setWidth(28);
+  d.pincel({BS_SOLID, linea});
+  d.poligono(curva(trazo.createStroke(lomo).simplified()), true);
+  for (const QPolygonF& a : trazo.createStroke(arcos).simplified().toFillPolygons()) {
+    std::vector<Punto> v;
+    for (const QPointF& p : a) v.push_back(P(int(p.x()), int(p.y())));
+    d.poligono(v, true);
+  }
+  d.pincel({BS_SOLID, gris});
+  // Feet: four strips between them, from the ankles to the ground, with two toenails each.
   d.pincel({BS_SOLID, oscuro});
-  for (int i = 0; i < 4; ++i) {
-    const int x = 1700 + i * 600;
-    d.poligono({P(x + 40, 3450), P(x + 360, 3450), P(x + 400, 3900), P(x, 3900)}, true);
+  for (int i = 1; i < 9; i += 2)
+    d.poligono({P(L[i], tobillo), P(L[i + 1], tobillo), P(L[i + 1], suelo), P(L[i], suelo)}, true);
+  d.pincel({BS_SOLID, blanco});
+  for (int i = 1; i < 9; i += 2)
+    for (int k = 0; k < 2; ++k) {
+      const int x = L[i] + 50 + k * 100;
+      d.poligono(
+          {P(x, suelo - 10), P(x + 30, suelo - 70), P(x + 60, suelo - 70), P(x + 90, suelo - 10)},
+          true);
+    }
+  // The ten contour lines, unbroken from the belly to the ground.
+  d.pincel({BS_SOLID, linea});
+  for (int x : L)
+    d.poligono(
+        {P(x - 14, barriga - 20), P(x + 14, barriga - 20), P(x + 14, suelo), P(x - 14, suelo)},
+        true);
+  // The trunk, curling down from the head, with three wrinkles.
+  d.pincel({BS_SOLID, gris});
+  QPainterPath trompa;
+  trompa.moveTo(4380, 2500);
+  trompa.cubicTo(4700, 2800, 4750, 3400, 4620, 3780);
+  trompa.lineTo(4520, 3760);
+  trompa.cubicTo(4600, 3400, 4550, 2950, 4250, 2700);
+  trompa.closeSubpath();
+  d.poligono(curva(trompa), true);
+  d.pincel({BS_SOLID, linea});
+  for (int k = 0; k < 3; ++k) {
+    const int y = 3000 + k * 200;
+    d.poligono({P(4555, y), P(4690, y - 30), P(4695, y - 5), P(4560, y + 25)}, true);
   }
-  QImage oreja = lienzoTransparente(100, 100);
-  QPainter q(&oreja);
+  d.pincel({BS_SOLID, blanco});
+  d.poligono({P(4300, 2720), P(4520, 2800), P(4600, 2700), P(4580, 2760), P(4300, 2770)},
+             true);  // tusk
+  // The head and the ear, as a four-bit pair.
+  QImage cabeza = lienzoTransparente(220, 200);
+  QPainter q(&cabeza);
   q.setRenderHint(QPainter::Antialiasing, false);
-  q.setPen(QPen(QColor(64, 64, 64), 3));
-  q.setBrush(QColor(160, 160, 160));
-  q.drawEllipse(QPointF(50, 50), 40, 46);
-  q.setPen(Qt::NoPen);
-  q.setBrush(Qt::black);
-  q.drawEllipse(QPointF(90, 30), 6, 6);
+  q.setPen(QPen(QColor(40, 40, 40), 3));
+  q.setBrush(QColor(150, 150, 150));
+  QPainterPath c;
+  c.moveTo(20, 150);
+  c.cubicTo(10, 60, 80, 10, 150, 30);
+  c.cubicTo(210, 50, 215, 140, 180, 175);
+  c.cubicTo(140, 190, 60, 190, 20, 150);
+  q.drawPath(c);
+  q.setBrush(QColor(180, 180, 180));
+  QPainterPath oreja;
+  oreja.moveTo(60, 40);
+  oreja.cubicTo(-10, 40, -5, 160, 60, 175);
+  oreja.cubicTo(100, 150, 110, 70, 60, 40);
+  q.drawPath(oreja);
+  q.setBrush(QColor(20, 20, 20));
+  q.drawEllipse(QPointF(150, 90), 6, 6);
   q.end();
-  d.mascara(oreja, C(3700, 1950, 700, 700), 4);
+  d.mascara(cabeza, C(3700, 1900, 900, 860), 4);
 }
 
+// Japanese perspective: cubes without a vanishing point, a row going away, a row coming back
+// and a column rising from the nearest corner, whose top lands on the paper on the farthest cube.
+constexpr int kCaja61[4] = {1700, 1540, 2800, 2560};
 void japonesa61(Diapositiva& d) {
-  // A column rising at the back and a row coming forward; their ends meet on the paper.
-  std::vector<std::array<int, 3>> v;
-  for (int k = 3; k >= 0; --k) v.push_back({0, 0, k});
-  for (int i = 1; i <= 4; ++i) v.push_back({i, 0, 0});
-  for (int j = 1; j <= 4; ++j) v.push_back({4, j, 0});
-  v.push_back({0, 0, 4});
-  d.mapaDeBits(cubosParalelos(v, QSize(360, 300), QPointF(170, 110), 30), C(700, 1560, 4300, 2500),
-               24);
-}
-
-// A pavilion: the ground floor seen from above, the upper floor from below, pillars crossing.
-void pabellon67(Diapositiva& d) {
-  QImage img = lienzo(360, 300, QColor(220, 235, 250));
+  QImage img = lienzo(560, 480);
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
-  q.setPen(QPen(QColor(60, 40, 20), 2));
-  q.setBrush(QColor(200, 170, 120));
-  q.drawPolygon(QPolygonF({QPointF(60, 220), QPointF(220, 220), QPointF(300, 260),
-                           QPointF(140, 260)}));  // floor, from above
-  q.drawPolygon(QPolygonF({QPointF(60, 60), QPointF(220, 60), QPointF(300, 20),
-                           QPointF(140, 20)}));  // roof, from below
-  q.setPen(QPen(QColor(120, 80, 40), 8));
-  q.drawLine(QPointF(70, 222), QPointF(150, 22));   // a front pillar that reaches the back
-  q.drawLine(QPointF(290, 258), QPointF(210, 62));  // and a back one that reaches the front
-  q.drawLine(QPointF(140, 258), QPointF(140, 22));
-  q.drawLine(QPointF(220, 222), QPointF(220, 62));
-  q.end();
-  d.mapaDeBits(img, C(1300, 1560, 3300, 2500), 24);
-}
-
-void mirador68(Diapositiva& d) {
-  QImage img = lienzo(300, 320, QColor(225, 240, 250));
-  QPainter q(&img);
-  q.setRenderHint(QPainter::Antialiasing);
-  q.setPen(QPen(QColor(60, 40, 20), 3));
-  q.setBrush(QColor(210, 180, 130));
-  q.drawPolygon(QPolygonF(
-      {QPointF(80, 60), QPointF(200, 60), QPointF(240, 40), QPointF(120, 40)}));  // lookout floor
-  q.drawLine(QPointF(80, 60), QPointF(80, 300));
-  q.drawLine(QPointF(200, 60), QPointF(200, 300));
-  q.drawLine(QPointF(240, 40), QPointF(240, 280));
-  // The ladder: its top inside the lookout, its foot outside it.
-  q.setPen(QPen(QColor(150, 60, 30), 4));
-  q.drawLine(QPointF(150, 55), QPointF(250, 310));
-  q.drawLine(QPointF(175, 55), QPointF(275, 310));
-  for (int k = 1; k < 10; ++k) {
-    const double t = k / 10.0;
-    q.drawLine(QPointF(150 + 100 * t, 55 + 255 * t), QPointF(175 + 100 * t, 55 + 255 * t));
+  const QColor tonos[3] = {QColor(250, 240, 200), QColor(230, 120, 60), QColor(120, 60, 40)};
+  const std::vector<Faceta> f = triangoloPenrose(QPointF(0, 0), 46, 5, tonos);
+  QRectF caja;
+  for (const Faceta& x : f) caja |= poli(x).boundingRect();
+  encajar(q, caja, img.size(), 10);
+  q.setPen(QPen(QColor(40, 25, 15), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  for (const Faceta& x : f) {
+    q.setBrush(x.color);
+    q.drawPolygon(poli(x));
   }
   q.end();
-  d.mapaDeBits(img, C(1600, 1520, 2700, 2550), 24);
+  d.mapaDeBits(img, C(kCaja61[0], kCaja61[1], kCaja61[2], kCaja61[3]), 24);
+}
+
+// A round pillar from a to b, shaded across: a piece for over and under.
+Pieza pilar(QPointF a, QPointF b, double ancho, QColor tono) {
+  const QPointF d = b - a;
+  const QPointF n = QPointF(-d.y(), d.x()) / std::hypot(d.x(), d.y()) * (ancho / 2);
+  QLinearGradient g(a - n, a + n);
+  g.setColorAt(0, tono.darker(150));
+  g.setColorAt(0.35, tono.lighter(135));
+  g.setColorAt(1, tono.darker(190));
+  return Pieza{banda(a, b, ancho), QBrush(g), QPen(QColor(50, 35, 20), 1.5)};
+}
+
+// A pavilion: the ground floor seen from above (its back up to the right), the upper floor
+// from below (its back down to the left), and four upright pillars, each joining a front
+// corner of one floor to a back corner of the other. The two that rise from the back pass in
+// front of the upper floor, with a gap of sky round them.
+void pabellon67(Diapositiva& d) {
+  QImage img = lienzo(960, 636, QColor(222, 236, 248));
+  QPainter q(&img);
+  q.setRenderHint(QPainter::Antialiasing);
+  const QPen linea(QColor(50, 35, 20), 2.5);
+  const QColor cara(222, 196, 150), canto(178, 140, 96), lado(130, 96, 62);
+  const QPointF g(0, 34);  // the floors' thickness on the paper
+  q.setBrush(QColor(150, 180, 110));
+  q.setPen(Qt::NoPen);
+  q.drawEllipse(QPointF(480, 570), 460, 56);
+  const QPointF gFL(140, 520), gFR(660, 520), gBR(820, 420), gBL(300, 420);
+  q.setPen(linea);
+  q.setBrush(canto);
+  q.drawPolygon(QPolygonF({gFL, gFR, gFR + g, gFL + g}));
+  q.setBrush(lado);
+  q.drawPolygon(QPolygonF({gFR, gBR, gBR + g, gFR + g}));
+  q.setBrush(cara);
+  q.drawPolygon(QPolygonF({gFL, gFR, gBR, gBL}));
+  const QPointF uFL(300, 110), uFR(820, 110), uBR(660, 210), uBL(140, 210);
+  q.setBrush(canto);
+  q.drawPolygon(QPolygonF({uFL - g, uFR - g, uFR, uFL}));
+  q.setBrush(lado);
+  q.drawPolygon(QPolygonF({uFL - g, uBL - g, uBL, uFL}));
+  q.setBrush(cara.darker(112));
+  q.drawPolygon(QPolygonF({uFL, uFR, uBR, uBL}));
+  // The pillars, upright, a little inside the corners they join.
+  const QColor tono(200, 150, 100);
+  const double ancho = 30;
+  auto en = [](QPointF p, double dx) { return p + QPointF(dx, 0); };
+  const Pieza deFrente[2] = {pilar(en(gFL, 22), en(uBL, 22), ancho, tono),
+                             pilar(en(gFR, -22), en(uBR, -22), ancho, tono)};
+  const Pieza deAtras[2] = {pilar(en(gBL, 22), en(uFL, 22), ancho, tono),
+                            pilar(en(gBR, -22), en(uFR, -22), ancho, tono)};
+  for (const Pieza& p : deFrente) dibujar(q, p);
+  const QBrush cielo(QColor(222, 236, 248));
+  for (const Pieza& p : deAtras) {
+    dibujar(q, p);
+    // Over the upper floor's back edge and its underside: in front, with a gap.
+    QPainterPath zona;
+    zona.addRect(QRectF(QPointF(0, 122), QPointF(img.width(), 240)));
+    porDelanteEn(q, p, zona, 5, cielo);
+  }
+  q.end();
+  d.mapaDeBits(img, C(1200, 1540, 3500, 2480), 24);
+}
+
+// The lookout: a tower with a door and a balcony on top. The ladder stands on the floor inside
+// the door and leans on the outside of the balcony, so it passes in front of the lintel of the
+// very door it stands behind.
+void mirador68(Diapositiva& d) {
+  QImage img = lienzo(700, 640, QColor(225, 238, 250));
+  QPainter q(&img);
+  q.setRenderHint(QPainter::Antialiasing);
+  const QPen linea(QColor(50, 35, 20), 2.5);
+  const QPointF prof(110, -70);  // depth on the paper
+  q.setPen(Qt::NoPen);
+  q.setBrush(QColor(150, 180, 110));
+  q.drawEllipse(QPointF(360, 596), 300, 34);
+  // The tower: front, right side, and the balcony's floor on top.
+  const double x0 = 150, x1 = 510, arriba = 170, abajo = 600;
+  q.setPen(linea);
+  q.setBrush(QColor(226, 204, 164));
+  q.drawRect(QRectF(QPointF(x0, arriba), QPointF(x1, abajo)));
+  q.setBrush(QColor(170, 140, 100));
+  q.drawPolygon(QPolygonF({QPointF(x1, arriba), QPointF(x1, arriba) + prof,
+                           QPointF(x1, abajo) + prof, QPointF(x1, abajo)}));
+  q.setBrush(QColor(236, 222, 190));
+  q.drawPolygon(QPolygonF({QPointF(x0 - 14, arriba), QPointF(x0 - 14, arriba) + prof,
+                           QPointF(x1 + 14, arriba) + prof, QPointF(x1 + 14, arriba)}));
+  q.setBrush(QColor(190, 160, 115));
+  q.drawRect(QRectF(QPointF(x0 - 14, arriba), QPointF(x1 + 14, arriba + 18)));
+  // The balcony's railing along its front: posts and a rail.
+  q.setBrush(QColor(120, 80, 45));
+  for (int i = 0; i <= 8; ++i) q.drawRect(QRectF(x0 - 10 + i * 46.5, arriba - 60, 8, 60));
+  q.drawRect(QRectF(x0 - 14, arriba - 70, x1 - x0 + 28, 12));
+  // The door: the dark room inside, its floor, and the lintel over it.
+  const double p0 = 250, p1 = 410, dintel = 380;
+  q.setBrush(QColor(60, 45, 35));
+  q.drawRect(QRectF(QPointF(p0, dintel), QPointF(p1, abajo)));
+  q.setPen(Qt::NoPen);
+  q.setBrush(QColor(120, 100, 80));
+  q.drawPolygon(QPolygonF({QPointF(p0, abajo), QPointF(p1, abajo), QPointF(p1 - 20, abajo - 40),
+                           QPointF(p0 + 20, abajo - 40)}));
+  q.setPen(linea);
+  q.setBrush(QColor(200, 175, 130));
+  q.drawRect(QRectF(QPointF(p0 - 20, dintel - 26), QPointF(p1 + 20, dintel)));
+  // The ladder, from the floor inside to the rail outside.
+  const QPointF pie(300, abajo - 22), cima(470, arriba - 64);
+  const QPointF dir = (cima - pie) / std::hypot((cima - pie).x(), (cima - pie).y());
+  const QPointF ancho(36, 0);
+  const QColor madera(170, 80, 40);
+  QPainterPath escalera;
+  for (QPointF lado : {QPointF(0, 0), ancho}) {
+    escalera.addPath(banda(pie + lado, cima + lado + dir * 14, 8));
+  }
+  const double largo = std::hypot((cima - pie).x(), (cima - pie).y());
+  for (double t = 30; t < largo - 10; t += 36)
+    escalera.addPath(banda(pie + dir * t, pie + dir * t + ancho, 6));
+  q.setPen(QPen(QColor(70, 30, 10), 1.5));
+  q.setBrush(madera);
+  q.drawPath(escalera.simplified());
+  q.end();
+  d.mapaDeBits(img, C(1500, 1520, 3100, 2700), 24);
 }
 
 void tapar71(Diapositiva& d) {
@@ -186,191 +377,564 @@ void tapar71(Diapositiva& d) {
   for (int k = 1; k < 3; ++k) {
     const Punto m = e(esq[k]);
     d.pincel({BS_SOLID, grises[k - 1]});
-    d.rellenar(C(m.x - 380, m.y - 360, 760, 720));
+    // The lower card reaches further down, over the tip of the corner's bar.
+    d.rellenar(C(m.x - 400, m.y - 360, 800, k == 2 ? 840 : 740));
   }
 }
 
+// A walker seen from the side, in flat tones: head, hair, body, arms and legs in mid-stride.
+void paseante(QPainter& q, QPointF pie, double alto, QColor ropa, QColor pantalon) {
+  const double k = alto / 100;
+  auto P = [&](double x, double y) { return pie + QPointF(x * k, -y * k); };
+  q.setPen(Qt::NoPen);
+  q.setBrush(pantalon);
+  q.drawPolygon(QPolygonF({P(-4, 50), P(4, 50), P(-6, 2), P(-14, 2)}));  // back leg
+  q.drawPolygon(QPolygonF({P(-3, 50), P(6, 50), P(14, 2), P(6, 2)}));    // front leg
+  q.setBrush(QColor(40, 30, 25));
+  q.drawEllipse(QRectF(P(-17, 4), P(-3, -1)));
+  q.drawEllipse(QRectF(P(4, 4), P(18, -1)));
+  q.setBrush(ropa);
+  q.drawRoundedRect(QRectF(P(-9, 84), P(9, 46)), 4 * k, 4 * k);
+  q.drawPolygon(QPolygonF({P(-5, 80), P(2, 80), P(-10, 54), P(-16, 56)}));  // arm
+  q.setBrush(QColor(235, 190, 150));
+  q.drawEllipse(P(1, 92), 8 * k, 9 * k);
+  q.setBrush(QColor(70, 45, 30));
+  q.drawChord(QRectF(P(-8, 102), P(10, 84)), 20 * 16, 160 * 16);
+}
+
+// The courtyard: a back row of small arches with the door, a front row of large columns and
+// arches, and three traps: a front arch that lands on a back column, a front column that
+// stands on the back row's floor, and a stair that starts behind a front column and arrives in
+// front of the top of the front arcade.
 void patio72(Diapositiva& d) {
+  // One frame of 1040 x 508 px for every part: 5 units a pixel.
+  auto aLamina = [](double x, double y) { return P(300 + int(x * 5), 1380 + int(y * 5)); };
   d.pluma(plumaNula);
   d.pincel({BS_SOLID, {204, 230, 255}});
-  d.poligono({P(300, 1500), P(5500, 1500), P(5500, 2300), P(300, 2300)});
-  d.pincel({BS_SOLID, {221, 221, 221}});
-  d.poligono({P(300, 3600), P(5500, 3600), P(5500, 4200), P(300, 4200)});
-  QImage fondo = lienzo(400, 180, QColor(240, 225, 190));
+  d.poligono({aLamina(0, 0), aLamina(1040, 0), aLamina(1040, 124), aLamina(0, 124)});
+  d.pincel({BS_SOLID, {214, 206, 190}});
+  d.poligono({aLamina(0, 400), aLamina(1040, 400), aLamina(1040, 504), aLamina(0, 504)});
+  constexpr double yAtras = 400, yDelante = 480, capitel = 250;
+  const QColor linea(70, 50, 30);
+  // The back wall, 120 to 400 px of the frame: seven small columns, their arches, the shade
+  // of the gallery behind them, and the door.
+  QImage fondo = lienzo(1040, 280, QColor(236, 222, 190));
   {
     QPainter q(&fondo);
-    q.setPen(QPen(QColor(120, 90, 60), 2));
-    for (int i = 0; i < 6; ++i) q.drawRect(QRectF(20 + i * 64, 40, 20, 120));
-    q.setBrush(QColor(90, 60, 40));
-    q.drawRect(QRectF(180, 80, 40, 80));  // the door
+    q.setRenderHint(QPainter::Antialiasing);
+    q.translate(0, -120);
+    q.setPen(QPen(linea, 2));
+    q.setBrush(QColor(214, 196, 160));
+    q.drawRect(QRectF(-2, 120, 1044, 26));  // cornice
+    for (int i = 0; i < 6; ++i) {
+      const double x = 80 + 150 * i;
+      QPainterPath hueco;
+      hueco.moveTo(x, yAtras);
+      hueco.lineTo(x, capitel);
+      hueco.arcTo(QRectF(x, capitel - 75, 150, 150), 180, -180);
+      hueco.lineTo(x + 150, yAtras);
+      hueco.closeSubpath();
+      q.setBrush(QColor(150, 130, 105));
+      q.drawPath(hueco);
+    }
+    for (int i = 0; i < 7; ++i) {
+      const double x = 80 + 150 * i;
+      QLinearGradient g(x - 10, 0, x + 10, 0);
+      g.setColorAt(0, QColor(200, 185, 155));
+      g.setColorAt(0.4, QColor(250, 242, 225));
+      g.setColorAt(1, QColor(165, 148, 120));
+      q.setBrush(g);
+      q.drawRect(QRectF(x - 10, capitel, 20, yAtras - capitel));
+      q.setBrush(QColor(225, 210, 180));
+      q.drawRect(QRectF(x - 14, capitel - 8, 28, 8));
+    }
+    // The door, one for coming in and going out, light enough to letter on.
+    q.setBrush(QColor(120, 80, 45));
+    q.drawRect(QRectF(548, 284, 114, yAtras - 284));
+    q.setBrush(QColor(226, 196, 140));
+    q.drawRect(QRectF(556, 292, 98, yAtras - 292));
   }
-  d.mapaDeBits(fondo, C(300, 2300, 5200, 1300), 24);
-  QImage arcos = lienzoTransparente(400, 180);
   {
-    QPainter q(&arcos);
-    q.setRenderHint(QPainter::Antialiasing, false);
-    q.setPen(QPen(QColor(160, 80, 40), 6));
-    for (int i = 0; i < 6; ++i) q.drawArc(QRectF(30 + i * 64, 20, 64, 50), 0, 180 * 16);
+    // A hairline of wall round the band, so that it meets the sky and the paving cleanly.
+    QPainter q(&fondo);
+    q.setPen(QPen(QColor(236, 222, 190), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    q.drawRect(QRectF(1, 1, fondo.width() - 2, fondo.height() - 2));
   }
-  d.mascara(arcos, C(300, 2300, 5200, 1300), 4);
-  QImage paseante = lienzoTransparente(40, 80);
-  {
-    QPainter q(&paseante);
+  d.mapaDeBits(fondo, C(300, 1980, 5200, 1400), 24);
+  // The front row, in four-bit flat tones: large columns, large arches, the walkway on top.
+  const QColor claro(250, 240, 220), medio(210, 190, 150), oscuro(150, 120, 85);
+  auto columna = [&](QPainter& q, double x, double pie, double ancho) {
     q.setPen(Qt::NoPen);
-    q.setBrush(QColor(200, 60, 40));
-    q.drawRect(QRectF(12, 22, 16, 30));
-    q.setBrush(QColor(40, 40, 80));
-    q.drawRect(QRectF(12, 50, 7, 26));
-    q.drawRect(QRectF(21, 50, 7, 26));
-    q.setBrush(QColor(240, 200, 160));
-    q.drawEllipse(QPointF(20, 12), 9, 9);
+    q.setBrush(medio);
+    q.drawRect(QRectF(x - ancho / 2, capitel, ancho, pie - capitel));
+    q.setBrush(claro);
+    q.drawRect(QRectF(x - ancho / 2 + ancho * 0.2, capitel, ancho * 0.3, pie - capitel));
+    q.setBrush(oscuro);
+    q.drawRect(QRectF(x + ancho / 2 - ancho * 0.22, capitel, ancho * 0.22, pie - capitel));
+    q.setPen(QPen(linea, 2));
+    q.setBrush(Qt::NoBrush);
+    q.drawRect(QRectF(x - ancho / 2, capitel, ancho, pie - capitel));
+    q.setBrush(medio);
+    q.drawRect(QRectF(x - ancho / 2 - 6, capitel - 12, ancho + 12, 12));
+    q.drawRect(QRectF(x - ancho / 2 - 6, pie - 10, ancho + 12, 10));
+  };
+  auto arco = [&](QPainter& q, double x0, double x1) {
+    const double r = (x1 - x0) / 2;
+    QPainterPath p;
+    p.moveTo(x0 - 14, capitel - 12);
+    p.arcTo(QRectF(x0 - 14, capitel - 12 - r - 14, 2 * r + 28, 2 * r + 28), 180, -180);
+    p.lineTo(x1 - 4, capitel - 12);
+    p.arcTo(QRectF(x0 + 4, capitel - 12 - r + 4, 2 * r - 8, 2 * r - 8), 0, 180);
+    p.closeSubpath();
+    q.setPen(QPen(linea, 2));
+    q.setBrush(medio);
+    q.drawPath(p);
+  };
+  QImage delante = lienzoTransparente(1040, 508);
+  {
+    QPainter q(&delante);
+    q.setRenderHint(QPainter::Antialiasing, false);
+    q.setPen(QPen(linea, 2));
+    q.setBrush(claro);
+    q.drawRect(QRectF(50, 60, 960, 36));  // the walkway over the front arches
+    // The wall between the arches and the walkway, open under each arch.
+    QPainterPath muro;
+    muro.addRect(QRectF(62, 96, 936, capitel - 12 - 96));
+    for (auto [x0, x1] : {std::pair{80.0, 380.0}, std::pair{380.0, 530.0}, std::pair{530.0, 680.0},
+                          std::pair{680.0, 980.0}}) {
+      const double r = (x1 - x0) / 2 - 4;
+      QPainterPath hueco;
+      hueco.addEllipse(QPointF((x0 + x1) / 2, capitel - 12), r, r);
+      muro = muro.subtracted(hueco);
+    }
+    q.setBrush(QColor(228, 214, 184));
+    q.drawPath(muro);
+    arco(q, 80, 380);
+    arco(q, 380, 530);  // the trap of the arch: it lands on a back column
+    arco(q, 530, 680);
+    arco(q, 680, 980);
+    columna(q, 80, yDelante, 36);
+    columna(q, 380, yDelante, 36);
+    columna(q, 680, yDelante, 36);
+    columna(q, 980, yAtras, 36);  // the trap of the column: a front one on the back floor
   }
-  d.mascara(paseante, C(3600, 3000, 300, 700), 24);
+  d.mascara(delante, C(300, 1380, 5200, 2540), 4);
+  // The stair: from the back floor behind a front column up to the walkway, in front of it.
+  QImage escalera = lienzoTransparente(1040, 508);
+  {
+    QPainter q(&escalera);
+    q.setRenderHint(QPainter::Antialiasing, false);
+    const int n = 12;
+    const double x0 = 640, paso = 22, sube = (yAtras - 60) / n;
+    QPolygonF perfil;
+    perfil << QPointF(x0, yAtras);
+    for (int i = 0; i < n; ++i) {
+      perfil << QPointF(x0 + i * paso, yAtras - (i + 1) * sube)
+             << QPointF(x0 + (i + 1) * paso, yAtras - (i + 1) * sube);
+    }
+    perfil << QPointF(x0 + n * paso + 14, 60) << QPointF(x0 + n * paso + 14, 76)
+           << QPointF(x0 + 40, yAtras);
+    q.setPen(QPen(linea, 2));
+    q.setBrush(medio);
+    q.drawPolygon(perfil);
+    for (int i = 0; i < n; ++i) {
+      q.setBrush(claro);
+      q.drawRect(QRectF(x0 + i * paso, yAtras - (i + 1) * sube, paso, 5));
+    }
+    columna(q, 680, yDelante, 36);  // the front column again, over the stair's foot
+  }
+  d.mascara(escalera, C(300, 1380, 5200, 2540), 4);
+  QImage quien = lienzoTransparente(200, 254);
+  {
+    QPainter q(&quien);
+    q.setRenderHint(QPainter::Antialiasing);
+    paseante(q, QPointF(100, 250), 240, QColor(190, 50, 40), QColor(40, 50, 90));
+  }
+  d.mascara(quien, C(2300, 2780, 500, 635), 24);
 }
 
+// A person standing, seen from the front, feet at `pie`: hair, face, body, arms, legs and shoes
+// as smooth shapes in flat tones. A child has a larger head for its height.
+void personaDeFrente(QPainter& q, QPointF pie, double alto, QColor ropa, QColor pantalon,
+                     QColor pelo, bool nino) {
+  const double cabeza = alto * (nino ? 0.2 : 0.13);
+  const double k = alto / 100;
+  auto P = [&](double x, double y) { return pie + QPointF(x * k, -y * k); };
+  q.setPen(QPen(QColor(40, 30, 25), std::max(0.8, alto / 120)));
+  q.setBrush(pantalon);
+  const double cadera = nino ? 40 : 48, hombro = nino ? 74 : 82;
+  q.drawPolygon(QPolygonF(
+      {P(-10, cadera), P(10, cadera), P(9, 3), P(2, 3), P(0, cadera - 10), P(-2, 3), P(-9, 3)}));
+  q.setBrush(QColor(40, 30, 25));
+  q.drawEllipse(QRectF(P(-12, 4), P(-1, 0)));
+  q.drawEllipse(QRectF(P(1, 4), P(12, 0)));
+  q.setBrush(ropa);
+  QPainterPath cuerpo;
+  cuerpo.moveTo(P(-11, cadera - 2));
+  cuerpo.lineTo(P(11, cadera - 2));
+  cuerpo.cubicTo(P(13, cadera + 15), P(16, hombro - 6), P(12, hombro));
+  cuerpo.lineTo(P(-12, hombro));
+  cuerpo.cubicTo(P(-16, hombro - 6), P(-13, cadera + 15), P(-11, cadera - 2));
+  q.drawPath(cuerpo);
+  for (int lado : {-1, 1})  // arms hanging beside the body
+    q.drawPolygon(QPolygonF({P(lado * 12, hombro), P(lado * 17, hombro - 4),
+                             P(lado * 19, cadera - 4), P(lado * 14, cadera - 4)}));
+  q.setBrush(QColor(236, 192, 156));
+  for (int lado : {-1, 1}) q.drawEllipse(P(lado * 16.5, cadera - 6), 2.6 * k, 3 * k);
+  const QPointF cara = P(0, hombro) + QPointF(0, -cabeza * 0.55);
+  q.drawEllipse(cara, cabeza * 0.4, cabeza * 0.5);
+  q.setBrush(pelo);
+  q.drawChord(
+      QRectF(cara - QPointF(cabeza * 0.44, cabeza * 0.56), QSizeF(cabeza * 0.88, cabeza * 0.7)),
+      10 * 16, 160 * 16);
+  q.setPen(Qt::NoPen);
+  q.setBrush(QColor(40, 30, 25));
+  for (int lado : {-1, 1})
+    q.drawEllipse(cara + QPointF(lado * cabeza * 0.15, 0), cabeza * 0.05, cabeza * 0.05);
+}
+
+// The Ames room as the peephole sees it: a plain rectangular room in one-point perspective,
+// the child grown to the ceiling in the near right corner, the father shrunk in the far left
+// one. The plan beside it shows the real room, its back wall running away to the left.
 void ames77(Diapositiva& d) {
-  QImage img = lienzoTransparente(480, 300);
+  QImage img = lienzoTransparente(600, 420);
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
-  q.setPen(QPen(Qt::black, 2));
-  // The back wall slopes away to the left; from the peephole it looks square.
-  q.setBrush(QColor(240, 220, 180));
+  const QPen linea(QColor(40, 30, 25), 2);
+  // The room: back wall, ceiling, side walls and a checked floor, all true to a rectangle.
+  const QRectF fondo(150, 90, 300, 210);
+  const QRectF fuera(8, 8, 584, 404);
+  q.setPen(linea);
+  q.setBrush(QColor(236, 222, 190));
   q.drawPolygon(
-      QPolygonF({QPointF(60, 60), QPointF(420, 20), QPointF(420, 280), QPointF(60, 240)}));
+      QPolygonF({fuera.topLeft(), fondo.topLeft(), fondo.bottomLeft(), fuera.bottomLeft()}));
+  q.drawPolygon(
+      QPolygonF({fuera.topRight(), fondo.topRight(), fondo.bottomRight(), fuera.bottomRight()}));
+  q.setBrush(QColor(248, 244, 232));
+  q.drawPolygon(QPolygonF({fuera.topLeft(), fuera.topRight(), fondo.topRight(), fondo.topLeft()}));
+  q.setBrush(QColor(244, 230, 200));
+  q.drawRect(fondo);
   q.setBrush(QColor(170, 200, 230));
-  q.drawRect(QRectF(200, 90, 80, 70));
-  // A checked floor band.
-  for (int i = 0; i < 8; ++i) {
-    q.setBrush(i % 2 ? QColor(60, 60, 60) : QColor(230, 230, 230));
-    const double x0 = 60 + i * 45, x1 = x0 + 45;
-    const double y0 = 240 + (x0 - 60) / 360 * 40, y1 = 240 + (x1 - 60) / 360 * 40;
-    q.drawPolygon(QPolygonF({QPointF(x0, 240 - (x0 - 60) / 9), QPointF(x1, 240 - (x1 - 60) / 9),
-                             QPointF(x1, y1 + 16), QPointF(x0, y0 + 16)}));
-  }
-  auto persona = [&](QPointF pie, double alto, QColor ropa) {
-    q.setPen(Qt::NoPen);
-    q.setBrush(ropa);
-    q.drawRect(QRectF(pie.x() - alto * 0.13, pie.y() - alto * 0.8, alto * 0.26, alto * 0.45));
-    q.drawRect(QRectF(pie.x() - alto * 0.1, pie.y() - alto * 0.36, alto * 0.2, alto * 0.36));
-    q.setBrush(QColor(240, 200, 160));
-    q.drawEllipse(QPointF(pie.x(), pie.y() - alto * 0.9), alto * 0.1, alto * 0.1);
+  q.drawRect(QRectF(250, 130, 100, 70));  // a window in the back wall
+  q.drawLine(QPointF(300, 130), QPointF(300, 200));
+  // The floor: tiles that converge on the vanishing point, centred in the back wall.
+  auto enSuelo = [&](double u, double v) {  // u across 0..1, v from the back 0 to the front 1
+    const double t = 1.0 / (1.0 + 2.2 * (1 - v));  // depth
+    const QPointF atras = fondo.bottomLeft() + QPointF(u * fondo.width(), 0);
+    const QPointF delante = fuera.bottomLeft() + QPointF(u * fuera.width(), 0);
+    return atras + (delante - atras) * ((t - 1.0 / 3.2) / (1 - 1.0 / 3.2));
   };
-  persona(QPointF(120, 250), 200, QColor(220, 60, 40));  // the child, near the short corner
-  persona(QPointF(370, 265), 80, QColor(40, 80, 160));   // the father, far away
+  for (int i = 0; i < 6; ++i)
+    for (int j = 0; j < 4; ++j) {
+      q.setBrush((i + j) % 2 ? QColor(60, 55, 50) : QColor(235, 232, 225));
+      q.drawPolygon(
+          QPolygonF({enSuelo(i / 6.0, j / 4.0), enSuelo((i + 1) / 6.0, j / 4.0),
+                     enSuelo((i + 1) / 6.0, (j + 1) / 4.0), enSuelo(i / 6.0, (j + 1) / 4.0)}));
+    }
+  // The father, far in the left corner; the child, near in the right one.
+  personaDeFrente(q, enSuelo(0.2, 0.05), 88, QColor(50, 80, 150), QColor(50, 50, 60),
+                  QColor(90, 60, 40), false);
+  personaDeFrente(q, enSuelo(0.82, 0.1), 290, QColor(210, 60, 50), QColor(60, 80, 130),
+                  QColor(200, 150, 60), true);
   q.end();
-  d.mascara(img, C(600, 1560, 3300, 2500), 24);
-  QImage plano = lienzo(120, 100);
+  d.mascara(img, C(500, 1720, 3200, 2390), 24);
+  // The plan: the real room, its back wall running away to the left; the peephole below.
+  QImage plano = lienzo(240, 210);
   QPainter p(&plano);
-  p.setPen(QPen(Qt::black, 2));
-  p.drawPolygon(QPolygonF({QPointF(10, 90), QPointF(110, 90), QPointF(110, 10), QPointF(10, 50)}));
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(150, 150, 150), 2, Qt::DashLine));
+  p.setBrush(Qt::NoBrush);
+  p.drawLine(QPointF(120, 196), QPointF(20, 20));
+  p.drawLine(QPointF(120, 196), QPointF(220, 100));
+  p.setPen(QPen(Qt::black, 3));
+  p.setBrush(QColor(240, 230, 205));
+  p.drawPolygon(
+      QPolygonF({QPointF(20, 170), QPointF(220, 170), QPointF(220, 100), QPointF(20, 20)}));
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(50, 80, 150));
+  p.drawEllipse(QPointF(40, 45), 8, 8);  // the father, in the far corner
+  p.setBrush(QColor(210, 60, 50));
+  p.drawEllipse(QPointF(196, 115), 8, 8);  // the child, in the near one
   p.setBrush(Qt::black);
-  p.drawEllipse(QPointF(60, 95), 3, 3);
+  p.drawEllipse(QPointF(120, 192), 6, 6);  // the peephole
   p.end();
-  d.mapaDeBits(plano, C(4200, 2000, 1200, 1100), 8);
+  d.mapaDeBits(plano, C(4200, 2100, 1300, 1200), 8);
 }
 
+// Ames's window: a flat trapezoid painted as a window seen slantwise, every pane with the
+// painted shadow of its frame along its top and its long-side edge, the same on both faces.
 void ventana78(Diapositiva& d) {
-  QImage v = lienzo(300, 200);
+  const double xl = 60, xc = 800;  // the long side and the short side
+  auto arriba = [&](double x) { return 40 + (x - xl) / (xc - xl) * 110; };
+  auto abajo = [&](double x) { return 410 - (x - xl) / (xc - xl) * 110; };
+  // Columns narrower towards the short side, as in perspective.
+  auto columna = [&](double t) { return xl + (xc - xl) * (1.8 * t / (1 + 0.8 * t)); };
+  QImage v = lienzo(860, 450);
   {
     QPainter q(&v);
-    q.setPen(QPen(Qt::black, 3));
-    q.setBrush(Qt::white);
-    const QPolygonF marco({QPointF(30, 30), QPointF(270, 60), QPointF(270, 140), QPointF(30, 170)});
-    q.drawPolygon(marco);
-    for (int i = 1; i < 4; ++i) {
-      const double t = i / 4.0;
-      q.drawLine(QPointF(30 + 240 * t, 30 + 30 * t), QPointF(30 + 240 * t, 170 - 30 * t));
-    }
-    q.drawLine(QPointF(30, 100), QPointF(270, 100));
-    // Shading on the long side, as painted by Ames on both faces.
-    q.setPen(QPen(Qt::black, 1));
-    for (int x = 34; x < 90; x += 5) q.drawLine(QPointF(x, 36), QPointF(x, 164));
+    q.setRenderHint(QPainter::Antialiasing, false);
+    const QBrush sombra = [] {
+      QImage t = lienzo(8, 8);
+      for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+          if ((x + y) % 4 == 0) t.setPixel(x, y, qRgb(0, 0, 0));
+      return QBrush(t);
+    }();
+    auto punto = [&](double t, double s) {  // t across, s down, both 0..1
+      const double x = columna(t);
+      return QPointF(x, arriba(x) + s * (abajo(x) - arriba(x)));
+    };
+    q.setPen(Qt::NoPen);
+    q.setBrush(sombra);
+    for (int i = 0; i < 4; ++i)
+      for (int j = 0; j < 2; ++j) {
+        const double t0 = i / 4.0, t1 = (i + 1) / 4.0, s0 = j / 2.0, s1 = (j + 1) / 2.0;
+        const double dt = (t1 - t0) * 0.2, ds = (s1 - s0) * 0.2;
+        q.drawPolygon(QPolygonF({punto(t0, s0), punto(t1, s0), punto(t1, s0 + ds),
+                                 punto(t0 + dt, s0 + ds), punto(t0 + dt, s1), punto(t0, s1)}));
+      }
+    q.setBrush(Qt::NoBrush);
+    q.setPen(QPen(Qt::black, 10, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    q.drawPolygon(QPolygonF({punto(0, 0), punto(1, 0), punto(1, 1), punto(0, 1)}));
+    q.setPen(QPen(Qt::black, 6));
+    for (int i = 1; i < 4; ++i) q.drawLine(punto(i / 4.0, 0), punto(i / 4.0, 1));
+    QPolygonF medio;
+    for (int k = 0; k <= 20; ++k) medio << punto(k / 20.0, 0.5);
+    q.drawPolyline(medio);
   }
-  d.mapaDeBits(v, C(900, 1700, 3900, 2200), 1);
-  QImage varilla = lienzoTransparente(300, 200);
+  d.mapaDeBits(v, C(900, 1700, 3900, 2100), 1);
+  QImage varilla = lienzoTransparente(860, 450);
   {
     QPainter q(&varilla);
-    q.setPen(QPen(Qt::black, 7));
-    q.drawLine(QPointF(10, 110), QPointF(290, 80));
+    q.setRenderHint(QPainter::Antialiasing, false);
+    q.setPen(QPen(Qt::black, 11));
+    q.drawLine(QPointF(20, 250), QPointF(840, 200));
   }
-  d.mascara(varilla, C(900, 1700, 3900, 2200), 1);
+  d.mascara(varilla, C(900, 1700, 3900, 2100), 1);
 }
 
+// The shadow gives it away: the object is a real one, three beams of cubes of which the last
+// ends near the viewer exactly in front of the first one's start, so from here it closes; a
+// lamp up to the right casts each beam's shadow on the back wall, and there the gap shows.
 void sombra81(Diapositiva& d) {
   d.subrayado(250,
               static_cast<int16_t>(
                   250 + d.ancho("La luz delata a los objetos imposibles.", letras::explicacion)),
               830, {204, 204, 255});
-  QImage img = lienzo(520, 300, QColor(225, 225, 215));
+  QImage img = lienzo(1040, 600, QColor(236, 232, 222));
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
+  constexpr int N = 5;
+  const double lado = 34, cx = 0.866 * lado, cy = 0.5 * lado, alza = 2.5;  // on a plinth
+  const QPointF o(540, 360);
+  auto S = [&](QVector3D p) {
+    return o + QPointF((p.x() - p.y()) * cx, (p.x() + p.y()) * cy - p.z() * lado);
+  };
+  const QVector3D lampara(N + 5, -1, 13);
+  auto sombra = [&](QVector3D p) {  // where the lamp's ray through p meets the floor
+    const double t = lampara.z() / (lampara.z() - p.z());
+    return S(lampara + (p - lampara) * float(t));
+  };
+  // The floor, seen from above.
   q.setPen(Qt::NoPen);
-  q.fillRect(QRectF(0, 240, 520, 60), QColor(170, 150, 120));
-  // On the wall, the shadow of three bars that do not touch.
-  q.setBrush(QColor(150, 150, 145));
+  q.setBrush(QColor(196, 178, 145));
   q.drawPolygon(
-      QPolygonF({QPointF(300, 40), QPointF(320, 40), QPointF(420, 200), QPointF(400, 200)}));
-  q.drawPolygon(
-      QPolygonF({QPointF(290, 70), QPointF(308, 80), QPointF(240, 200), QPointF(222, 190)}));
-  q.drawPolygon(
-      QPolygonF({QPointF(250, 215), QPointF(440, 215), QPointF(440, 232), QPointF(250, 232)}));
-  // The object that looks closed, and the lamp that sees it from elsewhere.
-  const QColor tonos[3] = {QColor(234, 234, 234), QColor(204, 51, 0), QColor(0, 128, 0)};
-  for (const Faceta& f : triangoloPenrose(QPointF(120, 110), 14, 5, tonos)) {
+      QPolygonF({S({-9, -9, 0}), S({N + 9, -9, 0}), S({N + 9, N + 9, 0}), S({-9, N + 9, 0})}));
+  // The beams as boxes: along x, along y, and up along z from the near corner.
+  struct Caja3 {
+    QVector3D a, b;
+  };
+  const Caja3 vigas[4] = {{{0, 0, alza}, {N, 1, alza + 1}},
+                          {{N - 1, 1, alza}, {N, N, alza + 1}},
+                          {{N - 1, N - 1, alza + 1}, {N, N, alza + N}},
+                          {{N - 0.8f, N - 0.8f, 0}, {N - 0.2f, N - 0.2f, alza}}};
+  q.setBrush(QColor(120, 104, 80));
+  for (const Caja3& c : vigas) {
+    QPainterPath s;
+    s.setFillRule(Qt::WindingFill);
+    for (int eje = 0; eje < 3; ++eje)
+      for (float lado0 : {c.a[eje], c.b[eje]}) {
+        QPolygonF cara;
+        for (int k = 0; k < 4; ++k) {
+          QVector3D p;
+          p[eje] = lado0;
+          const int u = (eje + 1) % 3, v = (eje + 2) % 3;
+          p[u] = (k == 1 || k == 2) ? c.b[u] : c.a[u];
+          p[v] = (k >= 2) ? c.b[v] : c.a[v];
+          cara << sombra(p);
+        }
+        s.addPolygon(cara);
+        s.closeSubpath();
+      }
+    q.drawPath(s.simplified());
+  }
+  // The plinth under the near corner.
+  q.setPen(QPen(QColor(40, 30, 20), 1.2));
+  const float a0 = N - 0.8f, a1 = N - 0.2f;
+  q.setBrush(QColor(150, 150, 150));
+  q.drawPolygon(QPolygonF({S({a1, a0, 0}), S({a1, a1, 0}), S({a1, a1, alza}), S({a1, a0, alza})}));
+  q.setBrush(QColor(110, 110, 110));
+  q.drawPolygon(QPolygonF({S({a0, a1, 0}), S({a1, a1, 0}), S({a1, a1, alza}), S({a0, a1, alza})}));
+  // The object, shaded, its near end drawn under the start of the first beam.
+  const QColor tonos[3] = {QColor(240, 240, 236), QColor(204, 51, 0), QColor(0, 128, 0)};
+  q.setPen(QPen(QColor(40, 30, 20), 1.2));
+  for (const Faceta& f : triangoloPenrose(S({0, 0, alza}), lado, N, tonos)) {
     q.setBrush(f.color);
-    q.drawPolygon(QPolygonF(QList<QPointF>(f.puntos.begin(), f.puntos.end())));
+    q.drawPolygon(poli(f));
   }
-  q.setBrush(QColor(250, 220, 60));
-  q.drawEllipse(QPointF(30, 40), 18, 18);
-  q.setPen(QPen(QColor(250, 200, 40), 2));
-  for (int i = 0; i < 8; ++i) {
-    const double a = i * kPi / 4;
-    q.drawLine(QPointF(30 + 24 * std::cos(a), 40 + 24 * std::sin(a)),
-               QPointF(30 + 34 * std::cos(a), 40 + 34 * std::sin(a)));
-  }
+  // The lamp: a shade and its bulb, hanging from its cord.
+  const QPointF l = S(lampara);
+  q.setPen(QPen(QColor(60, 60, 60), 3));
+  q.drawLine(l, QPointF(l.x(), 4));
+  q.setPen(QPen(QColor(40, 40, 40), 1.5));
+  q.setBrush(QColor(250, 230, 90));
+  q.drawEllipse(l + QPointF(0, 10), 12, 12);
+  q.setBrush(QColor(60, 90, 140));
+  q.drawPolygon(QPolygonF(
+      {l + QPointF(-26, 8), l + QPointF(26, 8), l + QPointF(12, -22), l + QPointF(-12, -22)}));
+  q.setRenderHint(QPainter::Antialiasing, false);
+  q.setPen(QPen(QColor(90, 80, 70), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  q.setBrush(Qt::NoBrush);
+  q.drawRect(QRectF(1, 1, img.width() - 2, img.height() - 2));
   q.end();
   d.mapaDeBits(img, C(900, 1450, 4200, 2606), 24);  // its lower edge crosses the mark
 }
 
-// The impossible city: a wide panorama, the largest bitmap of the book.
+// The impossible city: a wide panorama, the largest bitmap of the book, built from the book's
+// own figures standing on one ground: the endless stair on its building, Penrose's bridge, the
+// trident's portico, the canal that climbs and the tower with the impossible cube.
 void ciudad86(Diapositiva& d) {
   QImage img = lienzo(1030, 576);
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
-  QLinearGradient cielo(0, 0, 0, 400);
+  QLinearGradient cielo(0, 0, 0, 420);
   cielo.setColorAt(0, QColor(110, 160, 220));
-  cielo.setColorAt(1, QColor(230, 220, 200));
+  cielo.setColorAt(1, QColor(232, 226, 206));
   q.fillRect(img.rect(), cielo);
   q.setPen(Qt::NoPen);
-  q.setBrush(QColor(120, 150, 90));
-  q.drawRect(QRectF(0, 430, 1030, 146));
-  // The canal that climbs, the bridge of Penrose and the tower of the impossible cube.
-  const QColor piedra[3] = {QColor(235, 225, 205), QColor(190, 160, 120), QColor(140, 110, 80)};
-  for (const Faceta& f : triangoloPenrose(QPointF(210, 150), 30, 6, piedra)) {
+  q.setBrush(QColor(160, 180, 150));  // far hills
+  QPainterPath colinas;
+  colinas.moveTo(0, 420);
+  for (int x = 0; x <= 1030; x += 10)
+    colinas.lineTo(x, 390 - 22 * std::sin(x / 90.0) - 12 * std::sin(x / 37.0 + 1));
+  colinas.lineTo(1030, 420);
+  q.drawPath(colinas);
+  QLinearGradient suelo(0, 410, 0, 576);
+  suelo.setColorAt(0, QColor(150, 170, 100));
+  suelo.setColorAt(1, QColor(110, 140, 70));
+  q.fillRect(QRectF(0, 410, 1030, 166), suelo);
+  const QPen trazo(QColor(50, 40, 30), 1.5);
+  // 1. The endless stair on the top of its building, at the left.
+  {
+    const EscaleraPenrose e(5, 5, 2, 2, 1.6, 22, 0.6, 170);
+    q.save();
+    q.translate(20, 60);
+    encajar(q, e.caja(), QSizeF(250, 460), 0);
+    q.setPen(QPen(QColor(50, 40, 30), 1.2));
+    e.pintar([&](const QPolygonF& p, CaraBloque c, const EscaleraPenrose::Bloque&) {
+      q.setBrush(c == CaraBloque::Huella ? QColor(244, 226, 196)
+                 : c == CaraBloque::Este ? QColor(196, 150, 104)
+                                         : QColor(140, 100, 70));
+      q.drawPolygon(p);
+    });
+    q.restore();
+  }
+  // 2. Penrose's bridge over the river: a tribar on two stone piers, one on each bank.
+  const QColor piedra[3] = {QColor(236, 226, 206), QColor(196, 166, 124), QColor(146, 116, 84)};
+  auto pilar = [&](QPointF arriba, double pie, double ancho, const QColor(&t)[3]) {
+    q.setPen(Qt::NoPen);
+    q.setBrush(t[2]);
+    q.drawRect(QRectF(arriba.x() - ancho / 2, arriba.y(), ancho / 2, pie - arriba.y()));
+    q.setBrush(t[1]);
+    q.drawRect(QRectF(arriba.x(), arriba.y(), ancho / 2, pie - arriba.y()));
+  };
+  {
+    const QPointF o(390, 235);
+    const std::vector<QPointF> esq = esquinasPenrose(o, 24, 6);
+    q.setBrush(QColor(90, 140, 200));
+    q.drawPolygon(QPolygonF({QPointF(330, 576), QPointF(395, 440), QPointF(405, 412),
+                             QPointF(425, 412), QPointF(450, 440), QPointF(520, 576)}));
+    pilar(esq[1], 470, 40, piedra);
+    pilar(esq[2], 500, 40, piedra);
+    q.setPen(Qt::NoPen);
+    for (const Faceta& f : triangoloPenrose(o, 24, 6, piedra)) {
+      q.setBrush(f.color);
+      q.drawPolygon(poli(f));
+    }
+  }
+  // 3. The trident's portico, in the middle.
+  porticoTridente(q, QRectF(505, 330, 170, 190), QColor(200, 206, 190), 1.5);
+  // 4. The canal that climbs: a tribar of channels on two towers, the water running along it
+  // to the top corner and falling from a spout onto a wheel.
+  const QColor ladrillo[3] = {QColor(232, 190, 170), QColor(196, 104, 72), QColor(146, 70, 46)};
+  const QPointF o(800, 235);
+  const double lado = 22, cx = 0.866 * lado, cy = 0.5 * lado;
+  auto S = [&](double x, double y, double z) {
+    return o + QPointF((x - y) * cx, (x + y) * cy - z * lado);
+  };
+  const std::vector<QPointF> esq = esquinasPenrose(o, lado, 6);
+  pilar(esq[1], 480, 36, ladrillo);
+  pilar(esq[2], 500, 36, ladrillo);
+  q.setPen(QPen(QColor(60, 30, 20), 1));
+  q.setBrush(ladrillo[1]);
+  q.drawPolygon(QPolygonF({S(-1.6, 0.3, 0.7), S(0, 0.3, 0.7), S(0, 0.7, 0.7), S(-1.6, 0.7, 0.7)}));
+  q.setPen(Qt::NoPen);
+  for (const Faceta& f : triangoloPenrose(o, lado, 6, ladrillo)) {
     q.setBrush(f.color);
-    q.drawPolygon(QPolygonF(QList<QPointF>(f.puntos.begin(), f.puntos.end())));
+    q.drawPolygon(poli(f));
   }
-  q.setBrush(QColor(70, 120, 220));
-  q.drawRect(QRectF(196, 150, 10, 280));
-  const QColor ladrillo[3] = {QColor(230, 170, 150), QColor(200, 90, 60), QColor(150, 60, 40)};
-  for (const Faceta& f : triangoloPenrose(QPointF(560, 230), 22, 7, ladrillo)) {
-    q.setBrush(f.color);
-    q.drawPolygon(QPolygonF(QList<QPointF>(f.puntos.begin(), f.puntos.end())));
+  q.setBrush(QColor(60, 110, 230));
+  q.drawPolygon(QPolygonF({S(5.6, 5, 1), S(5.6, 0.6, 1), S(0.4, 0.6, 1), S(0.4, 0.4, 1),
+                           S(5.4, 0.4, 1), S(5.4, 5, 1)}));
+  const QPointF caida = S(-1.5, 0.5, 0.7);
+  const QPointF rueda(caida.x(), 470);
+  q.drawRect(QRectF(caida.x() - 4, caida.y(), 8, rueda.y() - caida.y()));
+  q.setPen(QPen(QColor(60, 40, 30), 2));
+  q.setBrush(QColor(200, 170, 120));
+  q.drawEllipse(rueda, 20, 20);
+  for (int i = 0; i < 8; ++i)
+    q.drawLine(rueda, rueda + 20 * QPointF(std::cos(i * kPi / 4), std::sin(i * kPi / 4)));
+  // 5. The tower of the impossible cube, at the right.
+  q.setPen(trazo);
+  q.setBrush(QColor(200, 190, 170));
+  q.drawRect(QRectF(930, 250, 60, 270));
+  q.setBrush(QColor(150, 140, 120));
+  q.drawPolygon(
+      QPolygonF({QPointF(990, 250), QPointF(1010, 238), QPointF(1010, 508), QPointF(990, 520)}));
+  q.setBrush(QColor(226, 218, 200));
+  q.drawPolygon(
+      QPolygonF({QPointF(930, 250), QPointF(950, 238), QPointF(1010, 238), QPointF(990, 250)}));
+  for (int fila = 0; fila < 4; ++fila) {
+    q.setBrush(QColor(60, 60, 80));
+    q.drawRect(QRectF(945, 280 + fila * 58, 10, 22));
+    q.drawRect(QRectF(968, 280 + fila * 58, 10, 22));
   }
-  // The endless stairs: a ring of steps round a courtyard.
-  for (int i = 0; i < 16; ++i) {
-    const double a = i * 2 * kPi / 16;
-    q.setBrush(QColor::fromHsv(30, 60, 200 + (i % 4) * 12));
-    q.drawRect(QRectF(820 + 110 * std::cos(a) - 18, 330 + 50 * std::sin(a) - 18 - i * 3, 36, 24));
+  {
+    // The cube: twelve beams, the back ones first; one back beam passes in front of a front one.
+    const double s = 70, dx = 24;
+    const QPointF f0(925, 180);
+    auto F = [&](double x, double y) { return f0 + QPointF(x * s, y * s); };
+    auto B = [&](double x, double y) { return f0 + QPointF(x * s + dx, y * s - dx); };
+    auto viga = [&](QPointF a, QPointF b) {
+      return Pieza{banda(a, b, 10), QBrush(QColor(236, 196, 120)), QPen(QColor(60, 40, 20), 1.5)};
+    };
+    const Pieza atras = viga(B(0, 0), B(0, 1));
+    for (const Pieza& p : {viga(B(0, 0), B(1, 0)), viga(B(1, 0), B(1, 1)), viga(B(0, 1), B(1, 1)),
+                           atras, viga(F(0, 0), B(0, 0)), viga(F(1, 0), B(1, 0)),
+                           viga(F(0, 1), B(0, 1)), viga(F(1, 1), B(1, 1)), viga(F(0, 0), F(1, 0)),
+                           viga(F(1, 0), F(1, 1)), viga(F(0, 1), F(1, 1)), viga(F(0, 0), F(0, 1))})
+      dibujar(q, p);
+    // The contradiction: at the crossing of the back upright and the front top, the back one
+    // is on top.
+    porDelanteEn(q, atras, zonaCircular(QPointF(B(0, 0).x(), F(0, 0).y()), 11), 0, Qt::white);
   }
-  // The portico of the trident: three round columns above, four gaps below.
-  q.setBrush(QColor(220, 220, 215));
-  q.drawRect(QRectF(380, 330, 170, 20));
-  for (int i = 0; i < 3; ++i) q.drawRect(QRectF(392 + i * 55, 350, 28, 70));
-  q.setBrush(QColor(60, 140, 70));
-  q.drawRect(QRectF(380, 420, 170, 16));
+  // A thin frame round the panorama.
+  q.setRenderHint(QPainter::Antialiasing, false);
+  q.setPen(QPen(QColor(60, 60, 60), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  q.setBrush(Qt::NoBrush);
+  q.drawRect(QRectF(1, 1, img.width() - 2, img.height() - 2));
   q.end();
-  d.mapaDeBits(img, C(250, 1480, 5300, 2600), 24);
+  d.mapaDeBits(img, C(470, 1440, 4830, 2700), 24);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "azar.h"
 #include "barras.h"
 #include "casa.h"
+#include "cruces.h"
 #include "escalera_penrose.h"
 #include "figuras.h"
 #include "geometria.h"
@@ -239,7 +240,7 @@ void hormigas55(Diapositiva& d) {
     const QPointF b = t.map(e.enHuella(n, alongX ? 0.5 : 1.0, alongX ? 1.0 : 0.5));
     QPointF f = sig - p, s = b - a;
     f *= 1.0 / std::hypot(f.x(), f.y());
-    const double largo = std::hypot((p - a).x(), (p - a).y()) * 1.6;
+    const double largo = std::hypot((p - a).x(), (p - a).y()) * 1.9;
     hormiga(q, p, f * largo, s * (largo / std::hypot(s.x(), s.y())));
   }
   // Leaders from the two labels to the first and the last step.
@@ -347,68 +348,161 @@ void torre56(Diapositiva& d) {
   d.mascara(img, destino, 4);
 }
 
+// The endless stair step by step, in four panels with their numbers: the court, its sides cut
+// into steps, the steps raised with the last flight adjusted to meet the first, and the whole
+// shaded with its walls.
 void escalera66(Diapositiva& d) {
+  const EscaleraPenrose e(4, 4, 2, 2, 1.5, 22, 0.6, 34);
+  const QColor linea(50, 40, 30), huella(244, 226, 196), este(196, 150, 104), sur(140, 100, 70),
+      ajuste(240, 150, 130);
+  QRectF plano;
+  for (int n = 0; n < e.bloques(); ++n) plano |= e.bloque(n).planta;
+  const int ultimoTramo = e.bloques() - 3;  // the last landing and the two steps after it
   for (int paso = 1; paso <= 4; ++paso) {
-    QImage img = lienzo(260, 160);
+    QImage img = lienzo(300, 330);
     QPainter q(&img);
     q.setRenderHint(QPainter::Antialiasing);
-    q.setPen(QPen(QColor(40, 40, 40), 2));
-    const QPointF a(30, 80), b(130, 30), c(230, 80), e(130, 130);
-    q.setBrush(paso >= 4 ? QColor(200, 210, 180) : Qt::white);
-    q.drawPolygon(QPolygonF({a, b, c, e}));
-    if (paso >= 2)
-      for (int k = 1; k < 4; ++k)
-        for (auto [p, r] : {std::pair{a, b}, std::pair{b, c}, std::pair{c, e}, std::pair{e, a}}) {
-          const QPointF m = p + (r - p) * (k / 4.0);
-          q.drawLine(m, m + QPointF(0, -8));
+    q.setPen(QPen(QColor(0, 0, 255), 1));
+    q.setFont(letraDePintor(40, true));
+    q.drawText(QRectF(4, 4, 50, 50), Qt::AlignCenter, QString::number(paso));
+    q.translate(0, 50);
+    QRectF todo = e.caja();
+    for (QPointF p : {plano.topLeft(), plano.topRight(), plano.bottomLeft(), plano.bottomRight()})
+      todo |= QRectF(e.S(p.x(), p.y(), 0), QSizeF(0.01, 0.01));
+    encajar(q, todo, QSizeF(300, 280), 8);
+    q.setPen(QPen(linea, 1.4));
+    auto plana = [&](const QRectF& r) {
+      return QPolygonF({e.S(r.left(), r.top(), 0), e.S(r.right(), r.top(), 0),
+                        e.S(r.right(), r.bottom(), 0), e.S(r.left(), r.bottom(), 0)});
+    };
+    if (paso == 1) {
+      q.setBrush(QColor(236, 236, 226));
+      q.drawPolygon(plana(plano));
+      q.setBrush(Qt::white);
+      q.drawPolygon(plana(QRectF(QPointF(0, 1.5), QPointF(2, 1.5 + 4))));
+    } else if (paso == 2) {
+      q.setBrush(QColor(236, 236, 226));
+      for (int n = 0; n < e.bloques(); ++n) q.drawPolygon(plana(e.bloque(n).planta));
+    } else {
+      e.pintar([&](const QPolygonF& p, CaraBloque c, const EscaleraPenrose::Bloque& b) {
+        if (paso == 3) {
+          q.setBrush(b.n >= ultimoTramo ? ajuste : QColor(Qt::white));
+          if (c != CaraBloque::Huella) {
+            // Only the riser's height of each wall, as a first sketch.
+            QPolygonF r = p;
+            r[2] = r[1] + QPointF(0, e.subida() * 2);
+            r[3] = r[0] + QPointF(0, e.subida() * 2);
+            q.drawPolygon(r);
+            return;
+          }
+        } else {
+          q.setBrush(c == CaraBloque::Huella ? huella : c == CaraBloque::Este ? este : sur);
         }
-    if (paso >= 3) {
-      for (int k = 0; k < 16; ++k) {
-        const int lado = k / 4;
-        const QPointF ps[4] = {a, b, c, e};
-        const QPointF p = ps[lado], r = ps[(lado + 1) % 4];
-        const QPointF m = p + (r - p) * ((k % 4) / 4.0);
-        q.setBrush(paso >= 4 ? QColor::fromHsv(30, 90, 250 - k * 6) : Qt::white);
-        q.drawRect(QRectF(m.x() - 8, m.y() - 10 - k * 1.5, 16, 10 + k * 1.5));
-      }
+        q.drawPolygon(p);
+      });
     }
     q.end();
-    d.mapaDeBits(img, C(300 + ((paso - 1) % 2) * 2700, 1900 + ((paso - 1) / 2) * 1150, 2500, 1050),
-                 24);
+    d.mapaDeBits(img, C(300 + (paso - 1) * 1340, 2050, 1280, 1500), 24);
   }
 }
 
-void acueducto69(Diapositiva& d) {
-  auto arcos = [](int w, int h, bool detalle) {
-    QImage img = lienzo(w, h);
-    QPainter q(&img);
-    q.setRenderHint(QPainter::Antialiasing, false);
-    q.setPen(QPen(Qt::black, 2));
-    const int n = detalle ? 2 : 5;
-    const double paso = (w - 40.0) / n, dx = paso * 0.3, dy = -h * 0.12;
-    for (int fila = 1; fila >= 0; --fila) {
-      const QPointF off = fila ? QPointF(dx, dy) : QPointF(0, 0);
-      for (int i = 0; i < n; ++i) {
-        const double x = 20 + i * paso;
-        q.setBrush(Qt::white);
-        QPainterPath arco;
-        arco.moveTo(QPointF(x, h - 20) + off);
-        arco.lineTo(QPointF(x, h * 0.45) + off);
-        arco.arcTo(QRectF(x, h * 0.3, paso, h * 0.3).translated(off), 180, -180);
-        arco.lineTo(QPointF(x + paso, h - 20) + off);
-        q.drawPath(arco);
-        for (int y = int(h * 0.5); y < h - 24; y += 7)
-          q.drawLine(QPointF(x + 3, y) + off, QPointF(x + 10, y) + off);
-      }
-      q.drawLine(QPointF(20, h * 0.3) + off, QPointF(w - 20, h * 0.3) + off);
-    }
-    // The front arches rest on the back piers: a pier drawn in front where it should be behind.
-    q.setBrush(Qt::white);
-    q.drawRect(QRectF(20 + 2 * paso + dx - 6, h * 0.3 + dy, 12, h * 0.7 - 20));
-    return img;
+// The aqueduct as a woodcut: a back arcade and a front one; one back pier comes down in front
+// of a front arch, which rests on it, and holds up the front deck. `marco` is the part of the
+// drawing, in its own 800 x 470 units, that the image shows.
+QImage acueducto(QSize tam, QRectF marco) {
+  QImage img = lienzo(tam.width(), tam.height());
+  QPainter q(&img);
+  q.setRenderHint(QPainter::Antialiasing, false);
+  const double k = std::min(tam.width() / marco.width(), tam.height() / marco.height());
+  q.translate(tam.width() / 2.0, tam.height() / 2.0);
+  q.scale(k, k);
+  q.translate(-marco.center());
+  const QPen pluma(Qt::black, 3.0 / std::max(1.0, k / 1.6), Qt::SolidLine, Qt::SquareCap,
+                   Qt::MiterJoin);
+  const QBrush pila = rayado(6, 2, false), sombra = rayado(4, 2, true);
+  const double luz = 180, anchoPila = 44, grueso = 30;
+  struct Fila {
+    QPointF o;  // the foot of the first pier
+    double arranque, suelo;
   };
-  d.mapaDeBits(arcos(400, 240, false), C(300, 1560, 3500, 2400), 1);
-  d.mapaDeBits(arcos(160, 200, true), C(4000, 1760, 1500, 2000), 1);
+  const Fila atras{{110, 0}, 230, 390}, delante{{40, 0}, 280, 450};
+  auto pilar = [&](const Fila& f, int i, double desde) {
+    const double x = f.o.x() + i * luz;
+    q.setPen(pluma);
+    q.setBrush(pila);
+    q.drawRect(QRectF(QPointF(x, desde), QPointF(x + anchoPila, f.suelo)));
+    q.setBrush(sombra);
+    q.drawPolygon(
+        QPolygonF({QPointF(x + anchoPila, desde), QPointF(x + anchoPila + 12, desde - 8),
+                   QPointF(x + anchoPila + 12, f.suelo - 8), QPointF(x + anchoPila, f.suelo)}));
+  };
+  auto fila = [&](const Fila& f, int n) {
+    const double alto = f.arranque - (luz - anchoPila) / 2 - grueso;
+    // The deck and the wall over the arches, open under each arch.
+    QPainterPath muro;
+    muro.addRect(QRectF(QPointF(f.o.x() - 10, alto - 40),
+                        QPointF(f.o.x() + (n - 1) * luz + anchoPila + 10, f.arranque)));
+    for (int i = 0; i + 1 < n; ++i) {
+      const double a = f.o.x() + i * luz + anchoPila, b = f.o.x() + (i + 1) * luz;
+      QPainterPath hueco;
+      hueco.addEllipse(QPointF((a + b) / 2, f.arranque), (b - a) / 2, (b - a) / 2);
+      hueco.addRect(QRectF(QPointF(a, f.arranque), QPointF(b, f.arranque + 1)));
+      muro = muro.subtracted(hueco);
+    }
+    q.setPen(pluma);
+    q.setBrush(Qt::white);
+    q.drawPath(muro);
+    // The voussoirs of each arch, and the deck's top course.
+    for (int i = 0; i + 1 < n; ++i) {
+      const double a = f.o.x() + i * luz + anchoPila, b = f.o.x() + (i + 1) * luz;
+      const QPointF c((a + b) / 2, f.arranque);
+      const double r = (b - a) / 2;
+      q.drawArc(QRectF(c - QPointF(r + grueso, r + grueso), c + QPointF(r + grueso, r + grueso)), 0,
+                180 * 16);
+      for (int j = 1; j < 9; ++j) {
+        const double t = kPi * j / 9;
+        const QPointF u(std::cos(t), -std::sin(t));
+        q.drawLine(c + u * r, c + u * (r + grueso));
+      }
+    }
+    q.drawLine(QPointF(f.o.x() - 10, alto - 22),
+               QPointF(f.o.x() + (n - 1) * luz + anchoPila + 10, alto - 22));
+    for (int i = 0; i < n; ++i) pilar(f, i, f.arranque);
+  };
+  fila(atras, 4);
+  fila(delante, 4);
+  // The crossing: a pier that stands on the back row's ground comes up in front of a front
+  // arch, with a gap of paper round it, and holds up the front deck.
+  const double x = atras.o.x() + 1 * luz,
+               cima = delante.arranque - (luz - anchoPila) / 2 - grueso - 22;
+  Pieza frente{QPainterPath(), pila, pluma};
+  frente.forma.addRect(QRectF(QPointF(x, cima), QPointF(x + anchoPila, atras.suelo)));
+  conHalo(q, frente, 4, Qt::white);
+  q.setBrush(sombra);
+  q.setPen(pluma);
+  q.drawPolygon(QPolygonF({QPointF(x + anchoPila, cima + 8), QPointF(x + anchoPila + 12, cima),
+                           QPointF(x + anchoPila + 12, atras.suelo - 8),
+                           QPointF(x + anchoPila, atras.suelo)}));
+  // The ground.
+  q.setPen(QPen(Qt::black, 2));
+  for (double gx = 10; gx < 790; gx += 26) q.drawLine(QPointF(gx, 462), QPointF(gx + 14, 462));
+  return img;
+}
+
+void acueducto69(Diapositiva& d) {
+  d.mapaDeBits(acueducto(QSize(880, 520), QRectF(0, 20, 800, 460)), C(300, 1560, 3400, 2090), 1);
+  // The detail, inside a frame of its own.
+  QImage detalle = acueducto(QSize(400, 520), QRectF(190, 110, 280, 364));
+  {
+    QPainter q(&detalle);
+    q.setRenderHint(QPainter::Antialiasing, false);
+    q.setPen(QPen(Qt::white, 12));
+    q.setBrush(Qt::NoBrush);
+    q.drawRect(QRectF(0, 0, detalle.width(), detalle.height()));
+    q.setPen(QPen(Qt::black, 4, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    q.drawRect(QRectF(10, 10, detalle.width() - 20, detalle.height() - 20));
+  }
+  d.mapaDeBits(detalle, C(3950, 1560, 1500, 2030), 1);
 }
 
 // Escher's kind of waterfall, as an engraving: a tribar of three beams, two of them level
@@ -525,14 +619,17 @@ void escalera75(Diapositiva& d) {
   constexpr double W = 1.6;
   const std::vector<QRectF> planta = plantaEscalera(a, b, c, dd, W);
   const int N = static_cast<int>(planta.size());
-  const double alto = double(k) / N;  // each column's rise, in step depths
+  // From the right spot, seen from well above so the treads show: a rise of `alto` makes up
+  // exactly for a step east and a step south.
+  const double elevJusta = 0.95;
+  const double alto = std::sqrt(2.0) * k * std::tan(elevJusta) / N;  // in step depths
   auto cima = [&](int n) { return 0.6 + (n + 1) * alto; };
   // Two views: from the right spot (along the gap), and from higher up and turned.
   struct Vista {
     double az, elev;
     Caja caja;
   };
-  const Vista vistas[2] = {{kPi / 4, std::atan(1 / std::sqrt(2.0)), C(250, 1450, 2500, 2600)},
+  const Vista vistas[2] = {{kPi / 4, elevJusta, C(250, 1450, 2500, 2600)},
                            {kPi / 4 + 0.5, 1.0, C(3050, 1450, 2500, 2600)}};
   for (int vi = 0; vi < 2; ++vi) {
     const Vista& v = vistas[vi];

@@ -9,6 +9,7 @@
 #include "curvas.h"
 #include "figuras.h"
 #include "geometria.h"
+#include "pintura.h"
 
 namespace quim::libro {
 
@@ -35,16 +36,22 @@ QImage tumba() {
   luz.setColorAt(0, QColor(214, 222, 226));
   luz.setColorAt(1, cielo);
   q.fillRect(img.rect(), luz);
+  // Far hills behind everything: seen through the gap they cut him across, so that he is not
+  // one pale shape.
+  q.setPen(Qt::NoPen);
+  q.setBrush(QColor(200, 204, 184));
+  q.drawPath(
+      contorno({{-10, 172}, {40, 160}, {90, 170}, {130, 156}, {205, 166}, {205, 240}, {-10, 240}}));
   q.setPen(Qt::NoPen);
   QPainterPath el = QTransform::fromTranslate(97, 44).scale(1.32, 1.32).map(curvaPor(kNapoleon));
   // The sky opens above his hat, so that the gap is one with the sky.
   QPainterPath hueco = el;
-  hueco.addPath(curvaPor({{60, -10}, {136, -10}, {112, 20}, {101, 42}, {93, 42}, {82, 20}}));
-  hueco.addRect(QRectF(88, 190, 18, 20));  // and below, between his boots and the grass
+  hueco.addPath(contorno({{60, -10}, {136, -10}, {112, 20}, {101, 42}, {93, 42}, {82, 20}}));
+  hueco.addRect(QRectF(80, 194, 34, 16));  // and below, between his boots and the grass
   hueco = hueco.simplified();
   // Each tree runs from an outer edge of its own to his outline: the left one holds his back,
   // the right one his front. Leaves above his shoulders, bark below.
-  QPainterPath arboles = curvaPor({{44, 208},
+  QPainterPath arboles = contorno({{44, 208},
                                    {58, 180},
                                    {64, 140},
                                    {56, 104},
@@ -136,6 +143,8 @@ QImage estereograma() {
   img.fill(Qt::white);
   const QImage prof = mapaEstrella(w, h - banda);
   Azar a(23);
+  std::vector<int> ruido((h / 5 + 1) * (w / 5 + 1));
+  for (int& t : ruido) t = a.entre(0, 3);
   std::vector<QRgb> fila(w);
   for (int y = banda; y < h; ++y) {
     const QRgb* p = reinterpret_cast<const QRgb*>(prof.constScanLine(y - banda));
@@ -143,9 +152,10 @@ QImage estereograma() {
       // Each pixel repeats the one a period to its left; nearer parts repeat sooner.
       const int sep = periodo - static_cast<int>(std::lround(relieve * qRed(p[x]) / 255.0));
       if (x < sep) {
-        const int t = a.entre(0, 5);
-        const QRgb tonos[6] = {qRgb(255, 80, 40), qRgb(250, 200, 40),  qRgb(40, 110, 220),
-                               qRgb(30, 160, 90), qRgb(250, 250, 240), qRgb(20, 30, 60)};
+        // Dots five pixels square, two or three pixels at page size, in four strong tones.
+        const int t = ruido[(y / 5) * (w / 5 + 1) + x / 5];
+        const QRgb tonos[4] = {qRgb(10, 10, 20), qRgb(250, 250, 244), qRgb(230, 60, 30),
+                               qRgb(40, 90, 220)};
         fila[x] = tonos[t];
       } else {
         fila[x] = fila[x - sep];
@@ -160,11 +170,13 @@ QImage estereograma() {
   q.setBrush(Qt::black);
   q.drawEllipse(QPointF(w / 2.0 - periodo / 2.0, banda / 2.0), 9, 9);
   q.drawEllipse(QPointF(w / 2.0 + periodo / 2.0, banda / 2.0), 9, 9);
+  q.end();
+  enmarcar(img, Qt::black, 3);
   return img;
 }
 
 void pagina23(Diapositiva& d) {
-  d.mapaDeBits(estereograma(), C(1460, 1800, 4140, 2520), 24);
+  d.mapaDeBits(estereograma(), C(1700, 1900, 3800, 2418), 24);
   // The solution: the depth map, small, at the upper right.
   const QImage m = mapaEstrella(240, 176);
   QImage gris = m.convertToFormat(QImage::Format_RGB32);

@@ -6,9 +6,10 @@
 #include <QPainterPath>
 
 #include "casa.h"
-#include "encaje.h"
+#include "enmarcar.h"
 #include "figuras.h"
 #include "geometria.h"
+#include "pintura.h"
 
 namespace quim::libro {
 
@@ -73,7 +74,9 @@ QImage drosteEscritorio() {
 }
 
 void pagina106(Diapositiva& d) {
-  d.mapaDeBits(drosteEscritorio(), C(1300, 1520, 3300, 2540), 24);
+  QImage img = drosteEscritorio();
+  enmarcar(img);
+  d.mapaDeBits(img, cajaDeImagen(img, C(1300, 1560, 3300, 2500)), 24);
 }
 
 // The garden seen through a round window, with a round picture hanging in its middle.
@@ -133,14 +136,14 @@ QImage jardin(const QImage& dentro, double giro) {
 QImage drosteEspiral() {
   QImage img(420, 420, QImage::Format_RGB32);
   img.fill(QColor(200, 225, 245));
-  for (int i = 0; i < 12; ++i) img = jardin(img, 24);
+  for (int i = 0; i < 9; ++i) img = jardin(img, 24);
   return img;
 }
 
 void pagina107(Diapositiva& d) {
   // Below the six lines with a line's space, round on the screen.
   const QImage img = drosteEspiral();
-  d.mapaDeBits(img, encajar(C(1700, 1880, 2400, 2400), img.size()), 24);
+  d.mapaDeBits(img, cajaDeImagen(img, C(1700, 1880, 2400, 2400)), 24);
 }
 
 }  // namespace

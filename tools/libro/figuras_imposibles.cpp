@@ -8,6 +8,7 @@
 #include "figuras.h"
 #include "geometria.h"
 #include "pintura.h"
+#include "tribar.h"
 #include "vigas.h"
 
 namespace quim::libro {
@@ -22,8 +23,8 @@ const std::vector<QColor> kTonos = {QColor(250, 214, 120), QColor(204, 51, 0), Q
 void pentagono44(Diapositiva& d) {
   const double paso = pasoY(5219, 4023);
   const auto v =
-      encajadas(vigasImposibles({.lados = 5, .ancho = 30}), QRectF(300, 1600, 3100, 2450), paso);
-  dibujarVigas(d, enBandas(v, 7), kTonos, {PS_SOLID, 18, {40, 25, 20}}, aristasDe(v), 16);
+      encajadas(vigasImposibles({.lados = 5, .ancho = 28}), QRectF(300, 1600, 3100, 2330), paso);
+  dibujarVigas(d, enBandas(v, 12), kTonos, {PS_SOLID, 18, {40, 25, 20}}, aristasDe(v), 16);
   const Caja caja = C(3650, 2000, 1600, 1900);
   const QSize s(300, 300);
   QImage h = lienzo(s.width(), s.height());
@@ -38,47 +39,45 @@ void pentagono44(Diapositiva& d) {
 }
 
 // An eye looking at an impossible triangle: three glances, each landing on a corner that is
-// right by itself.
-QImage vistazos() {
-  QImage img(560, 360, QImage::Format_RGB32);
-  img.fill(Qt::white);
+// right by itself. Painted to the shape its box has on this page's own frame.
+void vistazos73(Diapositiva& d) {
+  const Caja caja = C(400, 1720, 4800, 2200);
+  const QSize s = tamanoParaCaja(caja, 1000, pasoY(5158, 3764));
+  QImage img = lienzo(s.width(), s.height());
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
-  q.setPen(Qt::NoPen);
-  const QPointF c(380, 190);
-  const QColor tonos[3] = {QColor(230, 230, 230), QColor(204, 51, 0), QColor(0, 128, 0)};
-  const std::vector<Faceta> tri = triangoloPenrose(c + QPointF(0, -150), 36, 5, tonos);
-  q.setRenderHint(QPainter::Antialiasing, false);  // faces of neighbouring cubes join seamlessly
-  for (const Faceta& f : tri) {
-    q.setBrush(f.color);
-    q.drawPolygon(QPolygonF(QList<QPointF>(f.puntos.begin(), f.puntos.end())));
-  }
-  q.setRenderHint(QPainter::Antialiasing);
+  const QRectF sitio(s.width() * 0.45, 66, s.width() * 0.46, s.height() - 132);
+  const Tribarra base = tribarra(5);
+  const QTransform m = base.encaje(sitio);
   // The eye.
+  const double ex = s.width() * 0.13, ey = s.height() * 0.5, er = s.width() * 0.1;
   QPainterPath ojo;
-  ojo.moveTo(30, 190);
-  ojo.quadTo(85, 130, 140, 190);
-  ojo.quadTo(85, 250, 30, 190);
+  ojo.moveTo(ex - er, ey);
+  ojo.quadTo(ex, ey - er * 1.1, ex + er, ey);
+  ojo.quadTo(ex, ey + er * 1.1, ex - er, ey);
   q.setBrush(QColor(250, 250, 250));
-  q.setPen(QPen(QColor(40, 40, 40), 4));
+  q.setPen(QPen(QColor(40, 40, 40), 6));
   q.drawPath(ojo);
   q.setPen(Qt::NoPen);
   q.setBrush(QColor(60, 110, 170));
-  q.drawEllipse(QPointF(100, 190), 24, 24);
+  q.drawEllipse(QPointF(ex + er * 0.25, ey), er * 0.42, er * 0.42);
   q.setBrush(Qt::black);
-  q.drawEllipse(QPointF(106, 190), 10, 10);
-  // Three glances to the three corners, each circled.
-  for (const QPointF& esquina : esquinasPenrose(c + QPointF(0, -150), 36, 5)) {
-    q.setPen(QPen(QColor(230, 120, 0), 3, Qt::DashLine));
-    q.drawLine(QPointF(124, 190), esquina);
-    q.setBrush(Qt::NoBrush);
-    q.drawEllipse(esquina, 40, 40);
+  q.drawEllipse(QPointF(ex + er * 0.33, ey), er * 0.18, er * 0.18);
+  // Three glances to the three corners, passing behind the near bars; each corner circled.
+  const double r = 58;
+  q.setPen(QPen(QColor(230, 120, 0), 5, Qt::DashLine, Qt::RoundCap));
+  for (const QPointF& e : esquinasTribarra(5)) {
+    const QPointF esquina = m.map(e), desde(ex + er * 0.75, ey);
+    const QLineF mirada(desde, esquina);
+    q.drawLine(QLineF(desde, mirada.pointAt(1 - r / mirada.length())));
   }
-  return img;
-}
-
-void vistazos73(Diapositiva& d) {
-  d.mapaDeBits(vistazos(), C(600, 1750, 4400, 2100), 24);
+  const QColor tonos[3] = {QColor(232, 232, 232), QColor(204, 51, 0), QColor(0, 128, 0)};
+  pintarTribarra(q, base.transformada(m), tonos, QPen(QColor(40, 40, 40), 3));
+  q.setBrush(Qt::NoBrush);
+  q.setPen(QPen(QColor(230, 120, 0), 5));
+  for (const QPointF& e : esquinasTribarra(5)) q.drawEllipse(m.map(e), r, r);
+  q.end();
+  d.mapaDeBits(img, caja, 24);
 }
 
 }  // namespace

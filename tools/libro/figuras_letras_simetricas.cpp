@@ -7,7 +7,6 @@
 #include <QPainterPath>
 
 #include "casa.h"
-#include "encaje.h"
 #include "figuras.h"
 #include "letras.h"
 #include "pintura.h"
@@ -23,7 +22,7 @@ void hoy93(Diapositiva& d) {
   const double xh = 110;
   QImage img = lienzo(480, 300);
   pintaPalabra(img, palabraDeTrazo("ho^h", xh, 0.32), xh, QPointF(240, 150), kTinta);
-  d.mapaDeBits(img, encajar(C(1500, 1560, 2800, 1950), img.size()), 24);
+  d.mapaDeBits(img, cajaDeImagen(img, C(1500, 1560, 2800, 1950)), 24);
   // "un" at text size: the u is the n turned round.
   QImage un = lienzo(88, 29);
   pintaPalabra(un, palabraDeTrazo("^nn", 12, 0.3, 0.2), 12, QPointF(44, 15), Qt::black);
@@ -42,7 +41,7 @@ void ella98(Diapositiva& d) {
   const QTransform media = QTransform().rotate(180);
   pintaPalabra(img, media.map(ella), -xh, QPointF(150, 226), kPalida);
   pintaPalabra(img, media.map(esa), -xh, QPointF(420, 226), kPalida);
-  d.mapaDeBits(img, encajar(C(700, 1800, 4400, 2250), img.size()), 24);
+  d.mapaDeBits(img, cajaDeImagen(img, C(700, 1800, 4400, 2250)), 24);
 }
 
 void espejo100(Diapositiva& d) {
@@ -51,7 +50,7 @@ void espejo100(Diapositiva& d) {
   q.setRenderHint(QPainter::Antialiasing);
   // 'm' is the arched n, '|' the l standing on the baseline.
   const char* palabras[3] = {"ama", "a|a", "ami|ima"};
-  const double xh = 62, ys[3] = {104, 242, 380};
+  const double xh = 62, ys[3] = {114, 252, 390};
   for (int k = 0; k < 3; ++k) {
     const QPainterPath p = palabraDeTrazo(palabras[k], xh, 0.24, 0.2);
     const QRectF b = p.boundingRect();
@@ -62,29 +61,39 @@ void espejo100(Diapositiva& d) {
     q.drawLine(QPointF(300, ys[k] - 104), QPointF(300, ys[k] + 16));
   }
   q.end();
-  d.mapaDeBits(img, encajar(C(700, 1600, 4400, 2450), img.size()), 24);
+  d.mapaDeBits(img, cajaDeImagen(img, C(700, 1600, 4400, 2450)), 24);
 }
 
-void frasco101(Diapositiva& d) {
+// The bottle, and beside it the same bottle turned upside down: its label still says "letal".
+QImage frasco() {
   QImage img = lienzo(400, 420);
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
   q.setPen(QPen(QColor(30, 60, 40), 3));
   q.setBrush(QColor(60, 130, 90));
-  QPainterPath frasco;
-  frasco.addRoundedRect(QRectF(60, 130, 280, 270), 40, 40);
-  frasco.addRect(QRectF(160, 50, 80, 100));
-  q.drawPath(unir(frasco));
+  QPainterPath cuerpo;
+  cuerpo.addRoundedRect(QRectF(60, 130, 280, 270), 40, 40);
+  cuerpo.addRect(QRectF(160, 50, 80, 100));
+  q.drawPath(unir(cuerpo));
   q.setBrush(QColor(120, 80, 40));
   q.drawRoundedRect(QRectF(150, 20, 100, 40), 6, 6);
   // The label, and on it "letal": its t a cross, the a the e turned, the l's as long below the
   // middle of the x-height as above it. Turned half round, the label reads the same.
   q.setBrush(QColor(250, 245, 225));
   q.drawRect(QRectF(84, 186, 232, 158));
-  q.end();
-  pintaPalabra(img, palabraDeTrazo("let^el", 42, 0.4, 0.2), 42, QPointF(200, 265),
+  pintaPalabra(q, palabraDeTrazo("let^el", 42, 0.4, 0.2), 42, QPointF(200, 265),
                QColor(150, 20, 20));
-  d.mapaDeBits(img, encajar(C(1700, 1600, 2400, 2450), img.size()), 24);
+  return img;
+}
+
+void frasco101(Diapositiva& d) {
+  const QImage uno = frasco();
+  QImage img = lienzo(840, 420);
+  QPainter q(&img);
+  q.drawImage(0, 0, uno);
+  q.drawImage(440, 0, uno.transformed(QTransform().rotate(180)));
+  q.end();
+  d.mapaDeBits(img, cajaDeImagen(img, C(500, 1560, 4900, 2640)), 24);
 }
 
 // The how-to in four panels, one per step: the word over its turned copy; the letters paired
@@ -142,10 +151,10 @@ void leal102(Diapositiva& d) {
         q.drawPath(rotulo(k ? "e, a" : "l, l", letraDePintor(20, false), m + QPointF(0, 80)));
       }
     }
-    if (i == 3) pintaPalabra(q, palabraDeTrazo("le^el", grande, 0.45), grande, c, kTinta);
+    if (i == 3) pintaPalabra(q, palabraDeTrazo("le^el", grande, 0.32), grande, c, kTinta);
   }
   q.end();
-  d.mapaDeBits(img, encajar(C(250, 2150, 5300, 1800), img.size()), 24);
+  d.mapaDeBits(img, cajaDeImagen(img, C(250, 2150, 5300, 1800)), 24);
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // Figures of the moiré section: the frame of the experiment (page 87), the crossed sunbursts
 // (page 88) and the families of rings (page 89). All of them are outlines one pixel wide in the
 // page box: the bands that appear between them are drawn by no record.
+#include <algorithm>
+
 #include "casa.h"
 #include "figuras.h"
 #include "geometria.h"
+#include "pintura.h"
 
 namespace quim::libro {
 
@@ -14,7 +17,7 @@ constexpr Color kNaranja{255, 102, 0}, kNaranja2{255, 102, 0, 2}, kPurpura{128, 
 void marco87(Diapositiva& d) {
   d.pluma({PS_SOLID, 6, {0, 0, 0, 2}});
   d.pincel(pincelNulo);
-  d.rectangulo(C(420, 2060, 4600, 520));
+  d.rectangulo(C(420, 1800, 4900, 1700));
 }
 
 // A sunburst: twelve lines through its centre, 15 degrees apart, and a disc at the centre.
@@ -22,12 +25,12 @@ void estrella(Diapositiva& d, double cx, double cy, double r, bool contorno) {
   d.pluma({PS_SOLID, 2, kNaranja});
   for (int i = 0; i < 12; ++i) {
     const double a = i * kPi / 12;
-    const double dx = r * std::cos(a), dy = r * std::sin(a) * 0.937;  // round in the page box
+    const double dx = r * std::cos(a), dy = r * std::sin(a) * kPasoY;  // round
     d.polilinea({redondo(cx - dx, cy - dy), redondo(cx + dx, cy + dy)});
   }
   d.pincel({BS_SOLID, kNaranja});
   d.pluma(contorno ? Lapiz{PS_SOLID, 2, kNaranja2} : plumaNula);
-  d.elipse(C(static_cast<int>(cx - 46), static_cast<int>(cy - 43), 92, 86));
+  d.elipse(C(static_cast<int>(cx - 46), static_cast<int>(cy - 49), 92, 98));
 }
 
 // A cell's double frame: a thick outer rectangle, a thin inner one and two corner wedges.
@@ -52,12 +55,14 @@ void estrellas88(Diapositiva& d) {
   const double separacion[7] = {0, 60, 120, 190, 270, 360, 460};
   for (int k = 0; k < 7; ++k) {
     const Caja c{esquinas[k].x, esquinas[k].y, int16_t(ancho), int16_t(alto)};
-    const double cx = c.x + ancho / 2.0, cy = c.y + alto / 2.0, r = 500;
+    const double cx = c.x + ancho / 2.0, cy = c.y + alto / 2.0, r = 470;
     if (k == 0) {
       estrella(d, cx, cy, r, false);
     } else {
-      estrella(d, cx - separacion[k] / 2, cy, r - separacion[k] / 2, true);
-      estrella(d, cx + separacion[k] / 2, cy, r - separacion[k] / 2, true);
+      // As long as the frame allows, so that the two stars still overlap far apart.
+      const double largo = std::min(430.0, 575 - separacion[k] / 2);
+      estrella(d, cx - separacion[k] / 2, cy, largo, true);
+      estrella(d, cx + separacion[k] / 2, cy, largo, true);
     }
     marcoDoble(d, c);
     if (k >= 5) marcoDoble(d, c);  // the lower frames are drawn again; nothing changes
@@ -67,8 +72,9 @@ void estrellas88(Diapositiva& d) {
 // A family of rings round one centre: boxes 96n + 1 units wide, n from 1 up to `anillos`.
 void familia(Diapositiva& d, int cx, int cy, int anillos) {
   for (int n = 1; n <= anillos; ++n) {
-    const int lado = 96 * n + 1;
-    d.elipse(C(cx - lado / 2, cy - lado / 2, lado, lado));
+    // As tall as wide on the screen, where a logical unit down is shorter than one across.
+    const int lado = 96 * n + 1, alto = static_cast<int>(std::lround(lado * kPasoY));
+    d.elipse(C(cx - lado / 2, cy - alto / 2, lado, alto));
   }
 }
 
@@ -80,7 +86,7 @@ void anillos89(Diapositiva& d) {
   // each pair centred in its share of the page so that its bands fall in the middle.
   const struct {
     int cx, cy, separacion;
-  } parejas[4] = {{2600, 2500, 48}, {4550, 2500, 144}, {1400, 3700, 240}, {3800, 3700, 432}};
+  } parejas[4] = {{2600, 2500, 48}, {4550, 2500, 144}, {1400, 3670, 240}, {3800, 3670, 432}};
   for (const auto& p : parejas) {
     familia(d, p.cx - p.separacion / 2, p.cy, 12);
     familia(d, p.cx + p.separacion / 2, p.cy, 12);

@@ -2,9 +2,13 @@
 // Borromean rings (85).
 #include <QPainter>
 #include <QPainterPath>
+#include <QtMath>
+#include <array>
 
 #include "barras.h"
 #include "casa.h"
+#include "cruces.h"
+#include "encaje.h"
 #include "figuras.h"
 #include "geometria.h"
 #include "pintura.h"
@@ -90,32 +94,88 @@ void klein84(Diapositiva& d) {
   d.mapaDeBits(img, C(1300, 1560, 3300, 2500), 24);
 }
 
+// Where two closed lines cross, with the angle between them there (radians, 0 to pi/2).
+struct Cruce {
+  QPointF punto;
+  double angulo;
+};
+
+std::vector<Cruce> cruces(const QPolygonF& a, const QPolygonF& b) {
+  std::vector<Cruce> v;
+  for (qsizetype i = 0; i < a.size(); ++i)
+    for (qsizetype j = 0; j < b.size(); ++j) {
+      const QLineF p(a[i], a[(i + 1) % a.size()]), r(b[j], b[(j + 1) % b.size()]);
+      QPointF x;
+      if (p.intersects(r, &x) != QLineF::BoundedIntersection) continue;
+      const double t = std::abs(std::remainder(qDegreesToRadians(p.angleTo(r)), kPi));
+      v.push_back({x, std::min(t, kPi - t)});
+    }
+  return v;
+}
+
+// Three rings, each over the next at both of their crossings and under the one before: cut one
+// and the other two come apart.
+void borromeos(QPainter& q, const std::array<QPolygonF, 3>& aros, double grosor) {
+  const QColor col[3] = {QColor(215, 45, 40), QColor(35, 140, 65), QColor(40, 85, 200)};
+  // Each ring a band: dark edges, its colour, and a light core that makes it read as a rim.
+  auto pieza = [&](int k) {
+    QPainterPath c;
+    c.addPolygon(aros[k]);
+    c.closeSubpath();
+    return Pieza{c,
+                 Qt::NoBrush,
+                 QPen(QColor(25, 25, 30), grosor + 4.4),
+                 {QPen(col[k], grosor), QPen(col[k].lighter(150), grosor * 0.22)}};
+  };
+  for (int k = 0; k < 3; ++k) dibujar(q, pieza(k));
+  for (int k = 0; k < 3; ++k) {
+    const int debajo = (k + 1) % 3;
+    for (const Cruce& c : cruces(aros[k], aros[debajo])) {
+      const QPainterPath zona =
+          zonaCircular(c.punto, grosor * (0.75 / std::max(std::sin(c.angulo), 0.3) + 0.6));
+      porDelanteEn(q, pieza(k), zona, 2.5, Qt::white);
+    }
+  }
+}
+
+// A closed line: an ellipse turned by `giro`, its radius swelling and shrinking `onda` times
+// round it by the fraction `hondo`.
+QPolygonF aro(QPointF c, double rx, double ry, double giro, int onda = 0, double hondo = 0,
+              double fase = 0) {
+  QPolygonF p;
+  const int n = 480;
+  for (int i = 0; i < n; ++i) {
+    const double t = 2 * kPi * i / n, f = 1 + hondo * std::sin(onda * t + fase);
+    const QPointF e(rx * f * std::cos(t), ry * f * std::sin(t));
+    p << c + QPointF(e.x() * std::cos(giro) - e.y() * std::sin(giro),
+                     e.x() * std::sin(giro) + e.y() * std::cos(giro));
+  }
+  return p;
+}
+
 void borromeo85(Diapositiva& d) {
-  QImage img = lienzo(520, 260);
+  const QSize s(1000, 436);
+  QImage img = lienzo(s.width(), s.height());
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
-  const QColor col[3] = {QColor(220, 50, 40), QColor(40, 140, 60), QColor(40, 80, 200)};
-  auto anillos = [&](QPointF o, double r, double grosor, bool goma) {
-    const QPointF c[3] = {o + QPointF(0, -r * 0.55), o + QPointF(-r * 0.6, r * 0.45),
-                          o + QPointF(r * 0.6, r * 0.45)};
-    auto aro = [&](int k, double a0, double a1) {
-      QPainterPath p;
-      p.arcMoveTo(QRectF(c[k].x() - r, c[k].y() - r, 2 * r, 2 * r), a0);
-      p.arcTo(QRectF(c[k].x() - r, c[k].y() - r, 2 * r, 2 * r), a0, a1 - a0);
-      q.setPen(QPen(QColor(30, 30, 30), grosor + 4, Qt::SolidLine, Qt::FlatCap));
-      q.drawPath(p);
-      q.setPen(QPen(col[k], grosor, Qt::SolidLine, Qt::FlatCap));
-      q.drawPath(p);
-    };
-    for (int k = 2; k >= 0; --k) aro(k, 0, 360);
-    // Each ring over the next at both of their crossings, the third over the first.
-    aro(2, goma ? 100 : 110, goma ? 170 : 160);
-    aro(2, goma ? 190 : 200, goma ? 260 : 250);
-  };
-  anillos(QPointF(130, 135), 70, 12, false);
-  anillos(QPointF(390, 135), 70, 7, true);
+  // Left: round flat rings, as the diagram always draws them, which no real rings can do.
+  const double r = 118, h = s.height() / 2.0 + 8;
+  const QPointF o(250, h);
+  borromeos(q,
+            {aro(o + QPointF(0, -r * 0.58), r, r, 0), aro(o + QPointF(-r * 0.62, r * 0.5), r, r, 0),
+             aro(o + QPointF(r * 0.62, r * 0.5), r, r, 0)},
+            26);
+  // Right: rubber bands, each stretched out from the middle and dented, which can.
+  const QPointF g(760, h + 24);
+  std::array<QPolygonF, 3> gomas;
+  for (int k = 0; k < 3; ++k) {
+    const double a = -kPi / 2 + 2 * kPi * k / 3;
+    gomas[k] = aro(g + QPointF(std::cos(a), std::sin(a)) * r * 0.62, r * 1.1, r * 0.62, a, 3, 0.06,
+                   0.8 + k);
+  }
+  borromeos(q, gomas, 12);
   q.end();
-  d.mapaDeBits(img, C(300, 1600, 5100, 2450), 24);
+  d.mapaDeBits(img, encajar(C(300, 1560, 5150, 2400), s), 24);
 }
 
 }  // namespace

@@ -80,13 +80,13 @@ void figura(Diapositiva& d, const Rejilla& g, bool arriba, int plumaPieza) {
 }
 
 void puzzle104(Diapositiva& d) {
-  const Rejilla arriba{400, 2700, 240}, abajo{400, 4060, 240};
+  const Rejilla arriba{400, 2740, 240}, abajo{400, 4100, 240};
   figura(d, arriba, true, 12);
   figura(d, abajo, false, 12);
   // An arrow from the missing square to the question mark: straight down out of the hole,
   // round under the grid, and up beside its right edge. It crosses one square only.
   const Punto hueco = abajo.p(7.5, 1.5);
-  const double r = 110, bajo = abajo.y0 + 110, lado = abajo.p(13, 0).x + 280, fin = 3560;
+  const double r = 110, bajo = abajo.y0 + 110, lado = abajo.p(13, 0).x + 280, fin = 3600;
   QPainterPath camino(QPointF(hueco.x, hueco.y));
   camino.lineTo(hueco.x, bajo - r);
   camino.quadTo(hueco.x, bajo, hueco.x + r, bajo);
@@ -138,7 +138,7 @@ void hipotenusaAumentada(Diapositiva& d) {
 }
 
 void solucion105(Diapositiva& d) {
-  const Rejilla arriba{3300, 2330, 165}, abajo{3300, 3520, 165};
+  const Rejilla arriba{3300, 2370, 165}, abajo{3300, 3560, 165};
   figura(d, arriba, true, 6);
   figura(d, abajo, false, 6);
   // The slivers between the straight line and the bent "hypotenuse", and the bent edges.
@@ -155,7 +155,7 @@ void solucion105(Diapositiva& d) {
   d.polilinea({abajo.p(0, 0), abajo.p(5, 2), abajo.p(13, 5)});
   hipotenusaAumentada(d);
   // "Ninguna" underlined.
-  d.subrayado(250, static_cast<int16_t>(250 + d.ancho("Ninguna", letras::explicacion)), 840,
+  d.subrayado(250, static_cast<int16_t>(250 + d.ancho("Ninguna", letras::explicacion)), 830,
               colores::negro);
   // The formulas: the Greek alpha in Symbol, subscripts 32 units lower, results in bold red.
   const Letra negrita{Cara::Arial, 12, true, false};

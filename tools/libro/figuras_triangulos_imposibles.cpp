@@ -22,7 +22,7 @@ namespace quim::libro {
 namespace {
 
 std::vector<std::vector<Punto>> encajar(const std::vector<Faceta>& f, Caja c) {
-  const Encaje e = encaje(f, c);
+  const Encaje e = encaje(f, c, kPasoY);
   std::vector<std::vector<Punto>> v;
   for (const Faceta& x : f) {
     std::vector<Punto> p;
@@ -30,19 +30,6 @@ std::vector<std::vector<Punto>> encajar(const std::vector<Faceta>& f, Caja c) {
     v.push_back(p);
   }
   return v;
-}
-
-// Line drawings as black on white, for the one-bit masked pairs.
-QImage dibujoDeLineas(int w, int h, const std::vector<Faceta>& f) {
-  QImage img = lienzoTransparente(w, h);
-  QPainter q(&img);
-  q.setRenderHint(QPainter::Antialiasing, false);
-  q.setPen(QPen(Qt::black, 3));
-  for (const Faceta& x : f) {
-    q.setBrush(x.color);
-    q.drawPolygon(QPolygonF(QList<QPointF>(x.puntos.begin(), x.puntos.end())));
-  }
-  return img;
 }
 
 // A fork drawn in lines, `p` apart: on the left, round prongs (two lines each) or loops (four);
@@ -55,6 +42,15 @@ struct Horquilla {
   bool lazos = false;
   bool base = false;
 };
+
+// The end of a cylinder, lit from the upper left.
+QBrush sombraDeElipse() {
+  QLinearGradient g(0, 0, 1, 1);
+  g.setCoordinateMode(QGradient::ObjectBoundingMode);
+  g.setColorAt(0, QColor(246, 246, 250));
+  g.setColorAt(1, QColor(160, 160, 180));
+  return g;
+}
 
 void dibujarHorquilla(QPainter& q, const Horquilla& h, QPointF o, double p, double largo,
                       const QBrush& lado) {
@@ -117,85 +113,93 @@ QImage horquilla(const Horquilla& h, double p, double largo, QColor tinta, const
   return img;
 }
 
-// The trident drawn in four steps.
-QImage tridentePaso(int paso) {
-  QImage img = lienzo(260, 180);
+// The trident drawn in four steps: short cylinders, their lines carried on, the two bars closed,
+// the middle lines cut short.
+QImage tridentePaso(int paso, QSize s) {
+  QImage img = lienzo(s.width(), s.height());
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
-  q.setPen(QPen(QColor(30, 30, 30), 3));
-  const double ys[6] = {30, 60, 75, 105, 120, 150};
-  for (int i = 0; i < 3; ++i) q.drawEllipse(QPointF(40, (ys[2 * i] + ys[2 * i + 1]) / 2), 8, 15);
-  const double fin = paso >= 2 ? 220 : 80;
-  for (int i = 0; i < 6; ++i)
-    q.drawLine(QPointF(40, ys[i]),
-               QPointF(i == 1 || i == 4 ? (paso >= 4 ? 130 : fin) : fin, ys[i]));
-  if (paso >= 3)
-    for (auto [a, b] : {std::pair{ys[0], ys[2]}, std::pair{ys[3], ys[5]}})
-      q.drawPolygon(QPolygonF(
-          {QPointF(220, a), QPointF(236, a - 10), QPointF(236, b - 10), QPointF(220, b)}));
+  const double p = s.height() / 8.6;
+  q.setPen(QPen(QColor(30, 30, 30), 4, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
+  q.setBrush(sombraDeElipse());
+  const std::vector<std::pair<int, int>> barras = {{0, 2}, {3, 5}};
+  const Horquilla h{6,
+                    paso == 1   ? std::vector<int>{0, 1, 2, 3, 4, 5}
+                    : paso == 4 ? std::vector<int>{1, 4}
+                                : std::vector<int>{},
+                    paso >= 3 ? barras : std::vector<std::pair<int, int>>{}};
+  dibujarHorquilla(q, h, QPointF(1.5 * p, 2 * p), p, s.width() - 4.2 * p, QColor(170, 170, 186));
   return img;
 }
 
 void tribarra39(Diapositiva& d) {
   const QColor tonos[3] = {QColor(234, 234, 234), QColor(204, 51, 0), QColor(0, 128, 0)};
   const std::vector<Faceta> f = triangoloPenrose(QPointF(0, 0), 10, 6, tonos);
-  const auto v = encajar(f, C(1500, 1500, 2900, 2600));
+  const Caja caja = C(1400, 1580, 3000, 2400);
+  const auto v = encajar(f, caja);
   d.pluma(plumaNula);
   for (size_t i = 0; i < f.size(); ++i) {
     d.pincel({BS_SOLID, color(f[i].color)});
     d.poligono(v[i]);
   }
+  // Its edges, so that the light top stands out from the page.
+  const Encaje e = encaje(f, caja, kPasoY);
+  d.pluma({PS_SOLID, 14, {40, 40, 40}});
+  for (const QLineF& l : tribarra(6).aristas) d.polilinea({e(l.p1() * 10), e(l.p2() * 10)});
 }
 
 void panel41(Diapositiva& d) {
-  d.mapaDeBits(lienzo(60, 40, QColor(236, 240, 246)), C(250, 1560, 5300, 2420), 24);
+  const Caja caja = C(250, 1560, 5300, 2420);
+  const QSize s = tamanoParaCaja(caja, 60);
+  d.mapaDeBits(lienzo(s.width(), s.height(), QColor(236, 240, 246)), caja, 24);
 }
 
 const QPen kTrazo41(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
 
-// One tribar for a box of the panel, as beams, on a one-bit bitmap.
+// One tribar for a box of the panel, as beams, on a one-bit bitmap; the box reaches down over
+// its label, which the bitmap leaves clear.
 std::vector<PiezaViga> tribarra41(QSize s, double pliegue = 0.5) {
   return encajadas(vigasImposibles({.lados = 3, .ancho = 32, .giro = 0, .pliegue = pliegue}),
-                   QRectF(4, 4, s.width() - 8, s.height() - 8));
+                   QRectF(4, 4, s.width() - 8, s.height() * 0.9 - 8));
 }
 
-// Round bars: each beam a tube, shaded by lines along it, darker towards its two edges.
+// Round bars: no fold between the two faces a beam shows, only shading lines along it, close
+// together at its two edges and none along its middle, where the light falls.
 QImage redondas41(QSize s) {
   QImage img = lienzoTransparente(s.width(), s.height());
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing, false);
-  const auto v = tribarra41(s);
-  for (size_t i = 0; i + 1 < v.size(); i += 2) {
-    QPainterPath tubo;
-    for (size_t j = i; j < i + 2; ++j) {
-      QPainterPath p;
-      p.addPolygon(QPolygonF(QList<QPointF>(v[j].puntos.begin(), v[j].puntos.end())));
-      p.closeSubpath();
-      tubo = tubo.united(p);
-    }
-    tubo = tubo.simplified();
+  auto v = tribarra41(s);
+  for (size_t i = 0; i < v.size(); ++i) {
+    PiezaViga& p = v[i];
+    const bool fuera = i % 2 == 0;
+    QPainterPath forma;
+    forma.addPolygon(QPolygonF(QList<QPointF>(p.puntos.begin(), p.puntos.end())));
+    forma.closeSubpath();
     q.setPen(Qt::NoPen);
     q.setBrush(Qt::white);
-    q.drawPath(tubo);
+    q.drawPath(forma);
     q.save();
-    q.setClipPath(tubo);
-    const QLineF eje = v[i].eje;
-    const QPointF d = (eje.p2() - eje.p1()) / eje.length();
-    // The beam's width, from the outer edge in: the inner face's last corner lies on its edge.
-    const QPointF n = v[i + 1].puntos[2] - v[i + 1].puntos[1];
-    const QPointF u(-d.y(), d.x());
-    const double ancho = std::abs(QPointF::dotProduct(v[i + 1].puntos[2] - eje.p1(), u));
-    const QPointF dentro = QPointF::dotProduct(n, u) > 0 ? u : -u;
+    q.setClipPath(forma);
+    // The piece's edge on the beam's outline, and the way into the piece from it.
+    const QLineF borde =
+        fuera ? QLineF(p.puntos[0], p.puntos[1]) : QLineF(p.puntos[2], p.puntos[3]);
+    const QPointF d = (borde.p2() - borde.p1()) / borde.length();
+    QPointF n(-d.y(), d.x());
+    const QPointF otro = fuera ? p.puntos[2] : p.puntos[0];
+    if (QPointF::dotProduct(otro - borde.p1(), n) < 0) n = -n;
+    const double ancho = QPointF::dotProduct(otro - borde.p1(), n);
     q.setPen(QPen(Qt::black, 1));
-    for (double t : {0.06, 0.62, 0.72, 0.8, 0.86, 0.91, 0.95}) {
-      const QPointF o = eje.p1() + dentro * (t * ancho);
+    for (double t : {0.05, 0.14, 0.27, 0.45}) {
+      const QPointF o = borde.p1() + n * (t * ancho);
       q.drawLine(o - d * 1000, o + d * 1000);
     }
     q.restore();
-    q.setPen(kTrazo41);
-    q.setBrush(Qt::NoBrush);
-    q.drawPath(tubo);
+    p.trazos = fuera ? std::vector<bool>{true, false, false, true}
+                     : std::vector<bool>{false, true, true, false};
   }
+  q.setPen(kTrazo41);
+  for (const QLineF& l : aristasDe(v)) q.drawLine(l);
   return img;
 }
 
@@ -242,8 +246,8 @@ QImage cinta41(QSize s) {
 }
 
 void disfraces41(Diapositiva& d) {
-  const Caja cajas[3] = {C(350, 1640, 1600, 2100), C(2150, 1640, 1600, 2100),
-                         C(3950, 1640, 1500, 2100)};
+  const Caja cajas[3] = {C(350, 1640, 1600, 2330), C(2150, 1640, 1600, 2330),
+                         C(3950, 1640, 1500, 2330)};
   QImage (*dibujos[3])(QSize) = {redondas41, agujero41, cinta41};
   for (int i = 0; i < 3; ++i) {
     const QSize s = tamanoParaCaja(cajas[i], 160);
@@ -259,7 +263,7 @@ void cuadrado43(Diapositiva& d) {
   QImage img = lienzoTransparente(s.width(), s.height());
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing, false);
-  const auto v = encajadas(vigasImposibles({.lados = 4, .ancho = 34, .giro = -3 * kPi / 4}),
+  const auto v = encajadas(vigasImposibles({.lados = 4, .ancho = 28, .giro = -3 * kPi / 4}),
                            QRectF(3, 3, s.width() - 6, s.height() - 6));
   pintarVigas(q, v, tonosGrabados(),
               QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
@@ -272,9 +276,10 @@ void cuadrado43(Diapositiva& d) {
 void estrella45(Diapositiva& d) {
   const std::vector<QColor> tonos = {QColor(190, 245, 225), QColor(0, 170, 128), QColor(0, 90, 70)};
   const auto v = encajadas(vigasImposibles({.lados = 5, .salto = 2, .ancho = 16}),
-                           QRectF(1300, 1560, 3200, 2500), kPasoY);
+                           QRectF(1300, 1720, 3200, 2380), kPasoY);
   d.pluma(plumaNula);
-  for (const PiezaViga& p : v) dibujarVigas(d, {p}, tonos, {PS_SOLID, 14, {0, 50, 40}});
+  for (const PiezaViga& p : v)
+    dibujarVigas(d, {p}, tonos, {PS_SOLID, 14, {0, 50, 40}}, {}, 0, true);
   // An ant on one beam, walking along it: head, thorax and abdomen, six legs, two feelers.
   QImage hormiga = lienzoTransparente(120, 80);
   QPainter q(&hormiga);
@@ -414,29 +419,24 @@ void anillo47(Diapositiva& d) {
     q.drawPolyline(linea);
   }
   q.end();
-  d.mapaDeBits(img, C(1700, 1560, 2500, 2600), 24);
+  d.mapaDeBits(img, cajaProporcionada(img.size(), C(1600, 1560, 2700, 2440)), 24);
 }
 
-// The trident: three round prongs on the left that end as two square bars on the right.
+// The trident: three round prongs on the left whose six edges end, on the right, as two
+// square bars joined by a U.
 void tridente48(Diapositiva& d) {
-  QImage img = lienzo(520, 280);
+  const Caja caja = C(450, 1580, 5000, 2495);
+  const QSize s = tamanoParaCaja(caja, 960);
+  QImage img = lienzo(s.width(), s.height());
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
-  q.setPen(QPen(QColor(30, 30, 30), 4, Qt::SolidLine, Qt::RoundCap));
-  const double ys[6] = {40, 100, 120, 180, 200, 260};
-  q.setBrush(QColor(220, 220, 230));
-  for (int i = 0; i < 3; ++i) q.drawEllipse(QPointF(60, (ys[2 * i] + ys[2 * i + 1]) / 2), 12, 30);
-  for (double y : {ys[0], ys[2], ys[3], ys[5]}) q.drawLine(QPointF(60, y), QPointF(440, y));
-  q.drawLine(QPointF(60, ys[1]), QPointF(250, ys[1]));
-  q.drawLine(QPointF(60, ys[4]), QPointF(250, ys[4]));
-  // The square ends of the two bars.
-  for (auto [a, b] : {std::pair{ys[0], ys[2]}, std::pair{ys[3], ys[5]}}) {
-    q.setBrush(QColor(180, 180, 195));
-    q.drawPolygon(
-        QPolygonF({QPointF(440, a), QPointF(470, a - 18), QPointF(470, b - 18), QPointF(440, b)}));
-  }
+  const double p = s.height() / 8.6, largo = s.width() - 6.4 * p;
+  q.setPen(QPen(QColor(30, 30, 30), 5, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
+  q.setBrush(sombraDeElipse());
+  dibujarHorquilla(q, {6, {1, 4}, {{0, 2}, {3, 5}}, false, true}, QPointF(1.5 * p, 1.8 * p), p,
+                   largo, QColor(160, 160, 178));
   q.end();
-  d.mapaDeBits(img, C(600, 1750, 4700, 2325), 8);
+  d.mapaDeBits(enPaleta(img), caja, 8);
 }
 
 // Two prongs become one bar, four become three, two loops become three bars: all as thick as a
@@ -455,6 +455,16 @@ void familia49(Diapositiva& d) {
 }
 
 // The tribar in four steps: guide triangles, the bands carried on, the hidden lines gone, shaded.
+// A step's number on a yellow tag, its top left corner at (x, y), beside the step's drawing.
+void etiquetaDePaso(Diapositiva& d, int x, int y, int n) {
+  d.pluma({PS_SOLID, 6, colores::negro});
+  d.pincel({BS_SOLID, {255, 204, 0}});
+  d.poligono({P(x, y), P(x + 170, y), P(x + 170, y + 180), P(x, y + 180)});
+  const std::string t = std::to_string(n);
+  d.texto(P(x + 85 - d.ancho(t, letras::etiqueta) / 2, y + 140), t, letras::etiqueta,
+          colores::negro);
+}
+
 void pasos64(Diapositiva& d) {
   const QColor tonos[3] = {QColor(234, 234, 234), QColor(204, 51, 0), QColor(0, 128, 0)};
   const std::vector<Faceta> f = triangoloPenrose(QPointF(0, 0), 1, 5, tonos);
@@ -500,9 +510,9 @@ void pasos64(Diapositiva& d) {
   QRectF b;
   for (const auto& t : guias)
     for (const QPointF& p : t) b |= QRectF(p, QSizeF(0.01, 0.01));
-  const double k = 1080 / std::max(b.width(), b.height() * kPasoY);
+  const double k = 1250 / std::max(b.width(), b.height() * kPasoY);
   for (int paso = 0; paso < 4; ++paso) {
-    const double ox = 320 + paso * 1300, oy = 2330;
+    const double ox = 420 + paso * 1330, oy = 2060;
     auto M = [&](QPointF p) {
       return redondo(ox + (p.x() - b.left()) * k, oy + (p.y() - b.top()) * k * kPasoY);
     };
@@ -553,23 +563,85 @@ void pasos64(Diapositiva& d) {
         d.poligono(t);
       }
     }
-    // The step's number on a tag.
-    const int cx = static_cast<int>(ox + b.width() * k / 2);
-    d.pluma({PS_SOLID, 6, colores::negro});
-    d.pincel({BS_SOLID, {255, 204, 0}});
-    d.poligono({P(cx - 70, 3700), P(cx + 70, 3700), P(cx + 70, 3850), P(cx - 70, 3850)});
-    const std::string n = std::to_string(paso + 1);
-    d.texto(P(cx - d.ancho(n, letras::etiqueta) / 2, 3812), n, letras::etiqueta, colores::negro);
+    etiquetaDePaso(d, static_cast<int>(ox) - 230, static_cast<int>(oy), paso + 1);
   }
 }
 
 void tridente65(Diapositiva& d) {
-  for (int i = 0; i < 4; ++i)
-    d.mapaDeBits(tridentePaso(i + 1), C(300 + (i % 2) * 2700, 1900 + (i / 2) * 1150, 2500, 1050),
-                 24);
+  for (int i = 0; i < 4; ++i) {
+    const Caja caja = C(520 + (i % 2) * 2700, 1720 + (i / 2) * 1160, 2300, 1060);
+    d.mapaDeBits(tridentePaso(i + 1, tamanoParaCaja(caja, 480)), caja, 24);
+    etiquetaDePaso(d, caja.x - 230, caja.y + 60, i + 1);
+  }
 }
 
-// A three-bar object seen from its one right spot (vector, left) and from the side (right).
+// The chain of cubes of Penrose's triangle (along x, then y, then z) seen from any side: turned
+// by `giro` about the upright and looked at from `altura` above the horizon. Cubes are painted
+// from the farthest; a face against a neighbour is left out. The top is light, the faces across
+// x mid, the faces across y dark.
+std::vector<Faceta> cadenaDesde(int L, double lado, double giro, double altura,
+                                const QColor (&tonos)[3]) {
+  struct Cubo {
+    int x, y, z;
+  };
+  std::vector<Cubo> v;
+  for (int i = 0; i < L; ++i) v.push_back({i, 0, 0});
+  for (int j = 1; j < L; ++j) v.push_back({L - 1, j, 0});
+  for (int k = 1; k < L; ++k) v.push_back({L - 1, L - 1, k});
+  const double cg = std::cos(giro), sg = std::sin(giro), ca = std::cos(altura),
+               sa = std::sin(altura);
+  auto pr = [&](double x, double y, double z) {
+    const double xr = x * cg - y * sg, yr = x * sg + y * cg;
+    return QPointF(xr * lado, -(z * ca - yr * sa) * lado);
+  };
+  auto fondo = [&](const Cubo& c) {
+    const double x = c.x + 0.5, y = c.y + 0.5, z = c.z + 0.5;
+    return (x * sg + y * cg) * ca + z * sa;  // larger is farther
+  };
+  std::sort(v.begin(), v.end(), [&](const Cubo& a, const Cubo& b) { return fondo(a) > fondo(b); });
+  auto hay = [&](int x, int y, int z) {
+    return std::any_of(v.begin(), v.end(),
+                       [&](const Cubo& c) { return c.x == x && c.y == y && c.z == z; });
+  };
+  // The viewer's direction, in the cubes' measure: towards -y' and up.
+  const double vx = -sg * -ca, vy = -cg * -ca, vz = sa;
+  std::vector<Faceta> f;
+  for (const Cubo& c : v) {
+    const double x = c.x, y = c.y, z = c.z;
+    struct Cara {
+      int nx, ny, nz, tono;
+      std::vector<QPointF> p;
+    };
+    const Cara caras[6] = {
+        {0,
+         0,
+         1,
+         0,
+         {pr(x, y, z + 1), pr(x + 1, y, z + 1), pr(x + 1, y + 1, z + 1), pr(x, y + 1, z + 1)}},
+        {0, 0, -1, 0, {pr(x, y, z), pr(x + 1, y, z), pr(x + 1, y + 1, z), pr(x, y + 1, z)}},
+        {1,
+         0,
+         0,
+         1,
+         {pr(x + 1, y, z), pr(x + 1, y + 1, z), pr(x + 1, y + 1, z + 1), pr(x + 1, y, z + 1)}},
+        {-1, 0, 0, 1, {pr(x, y, z), pr(x, y + 1, z), pr(x, y + 1, z + 1), pr(x, y, z + 1)}},
+        {0,
+         1,
+         0,
+         2,
+         {pr(x, y + 1, z), pr(x + 1, y + 1, z), pr(x + 1, y + 1, z + 1), pr(x, y + 1, z + 1)}},
+        {0, -1, 0, 2, {pr(x, y, z), pr(x + 1, y, z), pr(x + 1, y, z + 1), pr(x, y, z + 1)}}};
+    for (const Cara& k : caras) {
+      if (k.nx * vx + k.ny * vy + k.nz * vz <= 1e-9) continue;
+      if (hay(c.x + k.nx, c.y + k.ny, c.z + k.nz)) continue;
+      f.push_back({k.p, tonos[k.tono]});
+    }
+  }
+  return f;
+}
+
+// A three-bar object seen from its one right spot (vector, left) and the same bars from the
+// side (right), where the last bar ends far behind the first.
 void real74(Diapositiva& d) {
   const QColor tonos[3] = {QColor(255, 153, 102), QColor(204, 51, 0), QColor(153, 51, 0)};
   const std::vector<Faceta> f = triangoloPenrose(QPointF(0, 0), 10, 6, tonos);
@@ -577,9 +649,9 @@ void real74(Diapositiva& d) {
   for (const Faceta& x : f)
     for (const QPointF& p : x.puntos)
       b = b.isNull() ? QRectF(p, QSizeF(0.01, 0.01)) : b.united(QRectF(p, QSizeF(0.01, 0.01)));
-  const double k = 2200 / b.height();
+  const double k = 2040 / (b.height() * kPasoY);
   auto M = [&](QPointF p) {
-    return redondo(500 + (p.x() - b.left()) * k, 1600 + (p.y() - b.top()) * k * 0.937);
+    return redondo(450 + (p.x() - b.left()) * k, 1720 + (p.y() - b.top()) * k * kPasoY);
   };
   d.pluma({PS_SOLID, 18, colores::pardoRojizo});
   for (const Faceta& x : f) {
@@ -588,73 +660,177 @@ void real74(Diapositiva& d) {
     d.pincel({BS_SOLID, color(x.color)});
     d.poligono(v, true);
   }
-  // From the side the chain is open: the last beam stops short of the first, well behind it.
-  QImage lado = lienzo(300, 300);
+  // From the side: the same cubes, turned a quarter of the way round and seen from lower down.
+  const Caja caja = C(2900, 1700, 2500, 2120);
+  const QSize s = tamanoParaCaja(caja, 500);
+  QImage lado = lienzo(s.width(), s.height());
   QPainter q(&lado);
   q.setRenderHint(QPainter::Antialiasing);
-  q.setPen(QPen(QColor(120, 30, 0), 2));
-  q.setBrush(QColor(204, 51, 0));
-  q.drawRect(QRectF(40, 230, 200, 30));  // first beam, along the ground
-  q.drawRect(QRectF(210, 60, 30, 200));  // second, upright at the far end
-  q.setBrush(QColor(255, 153, 102));
-  q.drawPolygon(QPolygonF(
-      {QPointF(240, 60), QPointF(120, 120), QPointF(120, 145), QPointF(240, 85)}));  // third
-  q.setPen(QPen(QColor(60, 60, 60), 2, Qt::DashLine));
-  q.drawLine(QPointF(120, 130), QPointF(40, 230));
+  std::vector<Faceta> g = cadenaDesde(6, 1, -0.25, 0.42, tonos);
+  QRectF bg;
+  for (const Faceta& x : g)
+    for (const QPointF& p : x.puntos) bg |= QRectF(p, QSizeF(1e-3, 1e-3));
+  const double kg = std::min((s.width() - 40) / bg.width(), (s.height() - 40) / bg.height());
+  QTransform m;
+  m.translate(s.width() / 2.0, s.height() / 2.0);
+  m.scale(kg, kg);
+  m.translate(-bg.center().x(), -bg.center().y());
+  q.setPen(QPen(QColor(204, 51, 0).darker(150), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  for (const Faceta& x : g) {
+    q.setBrush(x.color);
+    q.drawPolygon(m.map(poli(x)));
+  }
   q.end();
-  QImage blanca = lienzo(300, 300, Qt::white);
-  d.mascara(blanca, lado, C(3700, 1700, 1700, 2000), 24);
+  QImage blanca = lienzo(s.width(), s.height(), Qt::white);
+  d.mascara(blanca, lado, caja, 24);
 }
 
+// A person seen from the front, feet at `pie`, `alto` tall.
+void persona(QPainter& q, QPointF pie, double alto, QColor ropa) {
+  const double u = alto / 8;
+  q.save();
+  q.setPen(QPen(QColor(40, 35, 30), u * 0.9, Qt::SolidLine, Qt::RoundCap));
+  q.drawLine(pie + QPointF(-u * 0.6, 0), pie + QPointF(-u * 0.3, -u * 3.6));  // legs
+  q.drawLine(pie + QPointF(u * 0.6, 0), pie + QPointF(u * 0.3, -u * 3.6));
+  q.setPen(QPen(ropa.darker(130), u * 0.7, Qt::SolidLine, Qt::RoundCap));
+  q.drawLine(pie + QPointF(-u, -u * 6.2), pie + QPointF(-u * 1.3, -u * 3.8));  // arms
+  q.drawLine(pie + QPointF(u, -u * 6.2), pie + QPointF(u * 1.3, -u * 3.8));
+  q.setPen(Qt::NoPen);
+  q.setBrush(ropa);
+  q.drawRoundedRect(QRectF(pie.x() - u, pie.y() - u * 6.6, 2 * u, u * 3.2), u * 0.5, u * 0.5);
+  q.setBrush(QColor(224, 180, 140));
+  q.drawEllipse(QPointF(pie.x(), pie.y() - u * 7.3), u * 0.7, u * 0.8);
+  q.restore();
+}
+
+// The sculpture in its park, seen from the one corner where it closes: aluminium beams in three
+// tones, standing on a low plinth on the lawn, people at its foot for its size.
 void gigante80(Diapositiva& d) {
-  QImage img = lienzoTransparente(400, 300);
+  const Caja caja = C(800, 1540, 3900, 2420);
+  const QSize s = tamanoParaCaja(caja, 800);
+  QImage img = lienzo(s.width(), s.height());
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
+  const double suelo = s.height() * 0.78;
+  QLinearGradient cielo(0, 0, 0, suelo);
+  cielo.setColorAt(0, QColor(150, 196, 236));
+  cielo.setColorAt(1, QColor(226, 238, 248));
+  q.fillRect(QRectF(0, 0, s.width(), suelo), cielo);
+  QLinearGradient cesped(0, suelo, 0, s.height());
+  cesped.setColorAt(0, QColor(120, 170, 80));
+  cesped.setColorAt(1, QColor(80, 140, 50));
+  q.fillRect(QRectF(0, suelo, s.width(), s.height() - suelo), cesped);
+  // Trees far off along the edge of the lawn.
   q.setPen(Qt::NoPen);
-  q.setBrush(QColor(110, 170, 80));
-  q.drawEllipse(QPointF(200, 300), 200, 40);
-  const QColor tonos[3] = {QColor(250, 250, 250), QColor(190, 190, 200), QColor(120, 120, 135)};
-  for (const Faceta& f : triangoloPenrose(QPointF(200, 40), 26, 6, tonos)) {
-    q.setBrush(f.color);
-    q.drawPolygon(QPolygonF(QList<QPointF>(f.puntos.begin(), f.puntos.end())));
+  for (int i = 0; i < 8; ++i) {
+    const double x = 46 + i * 96 + (i % 3) * 12, r = 26 + (i * 7) % 15;
+    q.setBrush(QColor(70, 90, 60));
+    q.drawRect(QRectF(x - 3, suelo - r * 0.9, 6, r * 0.9));
+    q.setBrush(QColor(60 + (i % 3) * 12, 120 + (i % 2) * 15, 60));
+    q.drawEllipse(QPointF(x, suelo - r * 1.3), r * 0.8, r);
   }
-  // People for scale.
-  for (int i = 0; i < 3; ++i) {
-    const double x = 70 + i * 18;
-    q.setBrush(QColor(40, 40, 40));
-    q.drawEllipse(QPointF(x, 262), 3, 3);
-    q.drawRect(QRectF(x - 3, 265, 6, 14));
-  }
+  // The sculpture: its lowest corner on a plinth on the lawn.
+  const Tribarra t = tribarra(6);
+  const QRectF marco = t.marco();
+  const double alto = suelo - 30 - 24, k = alto / marco.height();
+  QTransform m;
+  m.translate(s.width() * 0.5 - marco.center().x() * k, suelo - 24 - marco.bottom() * k);
+  m.scale(k, k);
+  const Tribarra e = t.transformada(m);
+  const QRectF pie = e.marco();
+  q.setBrush(QColor(60, 90, 40, 120));
+  q.drawEllipse(QPointF(pie.left() + pie.width() * 0.35, suelo + 10), pie.width() * 0.45, 14);
+  q.setBrush(QColor(180, 176, 168));
+  q.setPen(QPen(QColor(70, 70, 70), 2));
+  q.drawRect(QRectF(pie.left() - 10, suelo - 24, pie.width() * 0.22, 30));
+  const QColor aluminio[3] = {QColor(246, 248, 250), QColor(150, 160, 176), QColor(70, 80, 98)};
+  pintarTribarra(q, e, aluminio, QPen(QColor(30, 34, 44), 2.5));
+  // People at its foot.
+  persona(q, QPointF(pie.left() + pie.width() * 0.5, suelo + 38), 66, QColor(200, 60, 50));
+  persona(q, QPointF(pie.left() + pie.width() * 0.58, suelo + 34), 60, QColor(50, 90, 170));
+  persona(q, QPointF(pie.right() + 40, suelo + 30), 62, QColor(230, 170, 40));
   q.end();
-  d.mascara(img, C(1100, 1500, 3600, 2600), 24);
+  d.mascara(img, caja, 24);
 }
 
-void papel82(Diapositiva& d) {
-  QImage img = lienzo(480, 280);
-  QPainter q(&img);
-  q.setRenderHint(QPainter::Antialiasing, false);
-  const QColor tonos[3] = {QColor(255, 220, 120), QColor(140, 200, 240), QColor(190, 230, 150)};
-  for (int k = 0; k < 3; ++k) {
-    const QPointF o(20 + k * 110, 30);
-    q.setPen(QPen(Qt::black, 2));
-    q.setBrush(tonos[k]);
-    q.drawPolygon(QPolygonF({o, o + QPointF(30, 0), o + QPointF(30, 150), o + QPointF(90, 150),
-                             o + QPointF(90, 180), o + QPointF(0, 180)}));
-    q.setBrush(Qt::white);  // the tabs
-    q.drawPolygon(QPolygonF({o, o + QPointF(30, 0), o + QPointF(24, -14), o + QPointF(6, -14)}));
-    q.drawPolygon(QPolygonF({o + QPointF(90, 150), o + QPointF(104, 156), o + QPointF(104, 174),
-                             o + QPointF(90, 180)}));
-    q.setPen(QPen(Qt::black, 1, Qt::DashLine));  // the folds
-    q.drawLine(o + QPointF(15, 0), o + QPointF(15, 165));
-    q.drawLine(o + QPointF(15, 165), o + QPointF(90, 165));
+// The net of one square bar `largo` panels long, upright: four panels side by side (top, side,
+// bottom, side) with a glue tab down the last, and a square end at each end of the first, each
+// with its tabs. Cut along the solid lines, fold along the dotted ones.
+void redBarra(QPainter& q, QPointF o, double w, int largo, const QColor (&tonos)[3], int numero) {
+  const double l = largo * w;
+  const QPen corte(Qt::black, 3, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin);
+  const QPen pliegue(Qt::black, 2, Qt::DashLine);
+  const QColor caras[4] = {tonos[0], tonos[1], Qt::white, tonos[2]};
+  const QColor solapa(214, 214, 214);
+  q.setPen(corte);
+  // Tabs first, so the panels' edges lie over them.
+  q.setBrush(solapa);
+  const double t = w * 0.35;
+  q.drawPolygon(QPolygonF({o + QPointF(4 * w, 0), o + QPointF(4 * w + t, t),
+                           o + QPointF(4 * w + t, l - t), o + QPointF(4 * w, l)}));
+  for (double y : {-w, l + w}) {  // the ends' side tabs
+    const double s = y < 0 ? -1 : 1;
+    for (double x : {0.0, w}) {
+      const double dx = x == 0 ? -t : t;
+      q.drawPolygon(QPolygonF({o + QPointF(x, y - s * w), o + QPointF(x + dx, y - s * w + s * t),
+                               o + QPointF(x + dx, y - s * t), o + QPointF(x, y)}));
+    }
+    q.drawPolygon(QPolygonF({o + QPointF(0, y), o + QPointF(t, y + s * t),
+                             o + QPointF(w - t, y + s * t), o + QPointF(w, y)}));
   }
-  q.setPen(Qt::NoPen);
-  for (const Faceta& f : triangoloPenrose(QPointF(410, 60), 13, 5, tonos)) {
-    q.setBrush(f.color);
-    q.drawPolygon(QPolygonF(QList<QPointF>(f.puntos.begin(), f.puntos.end())));
+  for (int i = 0; i < 4; ++i) {
+    q.setBrush(caras[i]);
+    q.setPen(Qt::NoPen);
+    q.drawRect(QRectF(o + QPointF(i * w, 0), QSizeF(w, l)));
+  }
+  q.setBrush(tonos[1]);
+  q.drawRect(QRectF(o + QPointF(0, -w), QSizeF(w, w)));
+  q.drawRect(QRectF(o + QPointF(0, l), QSizeF(w, w)));
+  q.setBrush(Qt::NoBrush);
+  q.setPen(corte);
+  q.drawPolygon(QPolygonF({o + QPointF(0, -w), o + QPointF(w, -w), o + QPointF(w, 0),
+                           o + QPointF(4 * w, 0), o + QPointF(4 * w, l), o + QPointF(w, l),
+                           o + QPointF(w, l + w), o + QPointF(0, l + w)}));
+  q.setPen(pliegue);
+  for (int i = 1; i <= 4; ++i) q.drawLine(o + QPointF(i * w, 0), o + QPointF(i * w, l));
+  q.drawLine(o + QPointF(0, 0), o + QPointF(w, 0));
+  q.drawLine(o + QPointF(0, l), o + QPointF(w, l));
+  q.setPen(Qt::black);
+  q.setFont(letraDePintor(int(w * 0.7)));
+  q.drawText(QRectF(o + QPointF(0, l / 2 - w / 2), QSizeF(w, w)), Qt::AlignCenter,
+             QString::number(numero));
+}
+
+// A paper model: the nets of its three bars, and the bars glued at right angles, from the side.
+void papel82(Diapositiva& d) {
+  const Caja caja = C(300, 1540, 5300, 2420);
+  const QSize s = tamanoParaCaja(caja, 1080);
+  QImage img = lienzo(s.width(), s.height());
+  QPainter q(&img);
+  q.setRenderHint(QPainter::Antialiasing);
+  const QColor tonos[3] = {QColor(255, 214, 130), QColor(228, 128, 70), QColor(150, 74, 44)};
+  const double w = (s.height() - 16) / 8.8;
+  const int largos[3] = {6, 5, 5};
+  for (int i = 0; i < 3; ++i)
+    redBarra(q, QPointF(20 + w * 0.4 + i * w * 5.1, 8 + w * 1.4), w, largos[i], tonos, i + 1);
+  std::vector<Faceta> g = cadenaDesde(6, 1, -0.25, 0.42, tonos);
+  QRectF bg;
+  for (const Faceta& x : g)
+    for (const QPointF& p : x.puntos) bg |= QRectF(p, QSizeF(1e-3, 1e-3));
+  const QRectF sitio(w * 15.8, 20, s.width() - w * 15.8 - 10, s.height() - 40);
+  const double kg = std::min(sitio.width() / bg.width(), sitio.height() / bg.height());
+  QTransform m;
+  m.translate(sitio.center().x(), sitio.center().y());
+  m.scale(kg, kg);
+  m.translate(-bg.center().x(), -bg.center().y());
+  // Card has no seams: each face in its tone, its rim in the same tone.
+  for (const Faceta& x : g) {
+    q.setPen(QPen(x.color, 1.5));
+    q.setBrush(x.color);
+    q.drawPolygon(m.map(poli(x)));
   }
   q.end();
-  d.mapaDeBits(img, C(500, 1560, 4800, 2500), 8);
+  d.mapaDeBits(enPaleta(img), caja, 8);
 }
 
 }  // namespace

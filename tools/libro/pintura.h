@@ -3,12 +3,14 @@
 #pragma once
 
 #include <QFont>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QString>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "tipos.h"
 
@@ -45,6 +47,41 @@ inline QPainterPath rotulo(const QString& t, const QFont& f, QPointF c, double g
   m.rotate(giro);
   m.translate(-b.center().x(), -b.center().y());
   return m.map(p);
+}
+
+// A painting brought down to at most 256 colours, for a bitmap of eight bits: its 256 most
+// common colours stay, every other pixel takes the nearest of them.
+inline QImage enPaleta(const QImage& original) {
+  QImage img = original.convertToFormat(QImage::Format_RGB32);
+  QHash<QRgb, int> cuenta;
+  for (int y = 0; y < img.height(); ++y) {
+    const QRgb* f = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+    for (int x = 0; x < img.width(); ++x) ++cuenta[f[x]];
+  }
+  if (cuenta.size() <= 256) return img;
+  std::vector<std::pair<int, QRgb>> orden;
+  for (auto i = cuenta.cbegin(); i != cuenta.cend(); ++i) orden.push_back({-i.value(), i.key()});
+  std::sort(orden.begin(), orden.end());
+  orden.resize(256);
+  QHash<QRgb, QRgb> cerca;
+  for (int y = 0; y < img.height(); ++y) {
+    QRgb* f = reinterpret_cast<QRgb*>(img.scanLine(y));
+    for (int x = 0; x < img.width(); ++x) {
+      auto i = cerca.find(f[x]);
+      if (i == cerca.end()) {
+        QRgb mejor = orden[0].second;
+        int d = 1 << 30;
+        for (const auto& [n, c] : orden) {
+          const int dr = qRed(c) - qRed(f[x]), dg = qGreen(c) - qGreen(f[x]),
+                    db = qBlue(c) - qBlue(f[x]), e = dr * dr + dg * dg + db * db;
+          if (e < d) d = e, mejor = c;
+        }
+        i = cerca.insert(f[x], mejor);
+      }
+      f[x] = i.value();
+    }
+  }
+  return img;
 }
 
 // The page box stretches a slide's frame to its own shape, each axis by its own factor: on a
@@ -87,6 +124,20 @@ inline void enmarcar(QImage& img, QColor color, int grosor = 3) {
 // The same for an image painted by code: its box inside `dentro`.
 inline Caja cajaDeImagen(const QImage& img, Caja dentro) {
   return cajaProporcionada(img.size(), dentro);
+}
+
+// A frame of one colour round the edge of a picture that fills its bitmap, so that the scene
+// ends at a line and not where the bitmap happens to stop.
+inline void enmarcar(QImage& img, QColor color, int grosor) {
+  QPainter q(&img);
+  q.setCompositionMode(QPainter::CompositionMode_Source);
+  q.setPen(Qt::NoPen);
+  q.setBrush(color);
+  const int w = img.width(), h = img.height();
+  q.drawRect(0, 0, w, grosor);
+  q.drawRect(0, h - grosor, w, grosor);
+  q.drawRect(0, 0, grosor, h);
+  q.drawRect(w - grosor, 0, grosor, h);
 }
 
 }  // namespace quim::libro

@@ -100,7 +100,7 @@ const std::vector<TextoPagina>& textosArribaAbajo() {
          {{"En España se dice que la Luna es mentirosa: cuando parece", N},
           {"una C, decrece, y cuando parece una D, crece.", N},
           {"Al sur del ecuador se mira el cielo “cabeza abajo” y la", N},
-          {"Luna se ve al revés: gira la pantalla y dirá la verdad.", A}}}}},
+          {"Luna se ve al revés. ~Gira la pantalla y dirá la verdad.~", N}}}}},
   };
   return t;
 }

@@ -18,7 +18,7 @@ const std::vector<TextoPagina>& textosTriangulo() {
           {"sobra un hueco. ~¿De dónde sale? Cuenta los cuadros antes~", N},
           {"de pasar la página.", A}}},
         {3950, 2000, {{"Paul Curry, mago,", P}, {"lo inventó en 1953.", P}}}},
-       {{"?", 3730, 3470, TipoRotulo::Times20Negrita}}},
+       {{"?", 3730, 3510, TipoRotulo::Times20Negrita}}},
       {105,
        {{250,
          816,

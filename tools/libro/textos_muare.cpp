@@ -15,15 +15,15 @@ const std::vector<TextoPagina>& textosMuare() {
          816,
          {{"Muaré viene del francés _moiré_, una seda con aguas que parecen moverse. Dos tramas "
            "superpuestas",
-           P},
+           N},
           {"hacen nacer bandas anchas que no están en ninguna de ellas: lo ves en las camisas de "
            "rayas que",
            N},
           {"salen en la tele, en dos visillos, uno detrás de otro, o en las vallas de un puente "
            "visto desde el coche.",
            N}}},
-        {600,
-         2300,
+        {700,
+         2560,
          {{"*Prueba:* pon un peine delante de otro y muévelo despacio:", A},
           {"las bandas corren mucho más deprisa que el peine.", N}}}}},
       {88,

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "barras.h"
+#include "diapositiva.h"
+#include "geometria.h"
 
 namespace quim::libro {
 
@@ -40,14 +42,17 @@ struct Tribarra {
   }
   // Scaled evenly and centred in a box. `pasoY` stretches the height, for a page whose units
   // down are shorter than its units across (kPasoY on a slide; 1 on a bitmap).
-  Tribarra encajada(const QRectF& caja, double pasoY = 1) const {
+  QTransform encaje(const QRectF& caja, double pasoY = 1) const {
     const QRectF b = marco();
     const double k = std::min(caja.width() / b.width(), caja.height() / (b.height() * pasoY));
     QTransform m;
     m.translate(caja.center().x(), caja.center().y());
     m.scale(k, k * pasoY);
     m.translate(-b.center().x(), -b.center().y());
-    return transformada(m);
+    return m;
+  }
+  Tribarra encajada(const QRectF& caja, double pasoY = 1) const {
+    return transformada(encaje(caja, pasoY));
   }
 };
 
@@ -108,6 +113,12 @@ inline Tribarra tribarra(int cubos = 5) {
   return v;
 }
 
+// The centres of its three corners, where the arms meet, in the same measure as tribarra().
+inline std::array<QPointF, 3> esquinasTribarra(int cubos = 5) {
+  const auto e = esquinasPenrose(QPointF(0, 0), 1, cubos);
+  return {e[0], e[1], e[2]};
+}
+
 // The tribar painted: faces in three tones (none: left unpainted), then its edges.
 inline void pintarTribarra(QPainter& q, const Tribarra& t, const QColor* tonos, const QPen& pluma) {
   q.save();
@@ -122,6 +133,27 @@ inline void pintarTribarra(QPainter& q, const Tribarra& t, const QColor* tonos, 
   q.setBrush(Qt::NoBrush);
   for (const QLineF& l : t.aristas) q.drawLine(l);
   q.restore();
+}
+
+// The tribar in vector records on a slide, already in its units (see encajada with kPasoY):
+// the faces filled in three tones (none: not filled), then the edges in the pen.
+inline void dibujarTribarra(Diapositiva& d, const Tribarra& t, const QColor* tonos,
+                            const Lapiz& pluma) {
+  auto punto = [](QPointF p) { return redondo(p.x(), p.y()); };
+  if (tonos) {
+    d.pluma(plumaNula);
+    for (int i = 0; i < 3; ++i) {
+      d.pincel({BS_SOLID,
+                {uint8_t(tonos[i].red()), uint8_t(tonos[i].green()), uint8_t(tonos[i].blue())}});
+      for (const QPolygonF& p : t.caras[i].toFillPolygons()) {
+        std::vector<Punto> v;
+        for (const QPointF& q : p) v.push_back(punto(q));
+        d.poligono(v);
+      }
+    }
+  }
+  d.pluma(pluma);
+  for (const QLineF& l : t.aristas) d.polilinea({punto(l.p1()), punto(l.p2())});
 }
 
 }  // namespace quim::libro

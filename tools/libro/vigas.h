@@ -211,10 +211,11 @@ namespace quim::libro {
 
 // Drawn in vector records on a slide, points already in its units: the pieces filled in the
 // colour of their tone (a band with an odd number in `claros`, a lighter shade of it), then
-// the edges stroked with the pen, unless it is null.
+// the edges stroked with the pen, unless it is null. `winding` fills under the nonzero rule.
 inline void dibujarVigas(Diapositiva& d, const std::vector<PiezaViga>& v,
                          const std::vector<QColor>& tonos, const Lapiz& pluma,
-                         const std::vector<QLineF>& aristas = {}, int claros = 0) {
+                         const std::vector<QLineF>& aristas = {}, int claros = 0,
+                         bool winding = false) {
   auto punto = [](QPointF p) { return redondo(p.x(), p.y()); };
   d.pluma(plumaNula);
   for (const PiezaViga& p : v) {
@@ -223,7 +224,7 @@ inline void dibujarVigas(Diapositiva& d, const std::vector<PiezaViga>& v,
     d.pincel({BS_SOLID, {uint8_t(c.red()), uint8_t(c.green()), uint8_t(c.blue())}});
     std::vector<Punto> t;
     for (const QPointF& q : p.puntos) t.push_back(punto(q));
-    d.poligono(t);
+    d.poligono(t, winding);
   }
   if (pluma.estilo == PS_NULL) return;
   d.pluma(pluma);
