@@ -364,10 +364,8 @@ void tarjeta4(Diapositiva& d) {
   q.setBrush(QColor(40, 90, 150));
   q.drawEllipse(QPointF(430, 40), 9, 9);
   // A thin frame: the wall and the table are a scene that ends at the picture's edge.
-  q.setPen(QPen(QColor(120, 120, 120), 2));
-  q.setBrush(Qt::NoBrush);
-  q.drawRect(QRectF(1, 1, 498, 298));
   q.end();
+  enmarcar(img, QColor(120, 120, 120), 2);
   d.mapaDeBits(img, C(1000, 1800, 3833, 2300), 24);
 }
 

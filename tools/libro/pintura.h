@@ -108,19 +108,6 @@ inline QSize tamanoParaCaja(Caja c, int ancho, double paso = kPasoY) {
   return {ancho, static_cast<int>(std::lround(ancho * c.alto / (c.ancho * paso)))};
 }
 
-// A picture that fills its bitmap to the edges gets a frame of one colour round it, so that it
-// reads as a framed picture and not as a drawing cut off by its border.
-inline void enmarcar(QImage& img, QColor color, int grosor = 3) {
-  QPainter q(&img);
-  q.setPen(Qt::NoPen);
-  q.setBrush(color);
-  const int w = img.width(), h = img.height();
-  q.drawRect(0, 0, w, grosor);
-  q.drawRect(0, h - grosor, w, grosor);
-  q.drawRect(0, 0, grosor, h);
-  q.drawRect(w - grosor, 0, grosor, h);
-}
-
 // The same for an image painted by code: its box inside `dentro`.
 inline Caja cajaDeImagen(const QImage& img, Caja dentro) {
   return cajaProporcionada(img.size(), dentro);
@@ -128,7 +115,7 @@ inline Caja cajaDeImagen(const QImage& img, Caja dentro) {
 
 // A frame of one colour round the edge of a picture that fills its bitmap, so that the scene
 // ends at a line and not where the bitmap happens to stop.
-inline void enmarcar(QImage& img, QColor color, int grosor) {
+inline void enmarcar(QImage& img, QColor color = QColor(60, 60, 60), int grosor = 3) {
   QPainter q(&img);
   q.setCompositionMode(QPainter::CompositionMode_Source);
   q.setPen(Qt::NoPen);
