@@ -137,8 +137,8 @@ void mujer7(Diapositiva& d) {
   q.drawEllipse(QPointF(268, 199), 3.4, 4.4);
   // The coat and its fur collar: a scalloped edge and tufts in three tones.
   QPolygonF borde;
-  for (int i = 0; i <= 40; ++i) {
-    const double t = i / 40.0;
+  for (int i = 0; i <= 26; ++i) {
+    const double t = i / 26.0;
     const QPointF b = curvaPor({{150, 380},
                                 {172, 350},
                                 {206, 336},
@@ -148,9 +148,9 @@ void mujer7(Diapositiva& d) {
                                 {500, 346},
                                 {546, 368}})
                           .pointAtPercent(t);
-    borde << b + QPointF(0, (i % 2) ? 5 : -4);
+    borde << b + QPointF(0, (i % 2) ? 5 : -5);
   }
-  QPainterPath abrigo = curvaPor(borde, false, 0.8);
+  QPainterPath abrigo = curvaPor(borde, false, 1.6);  // round puffs of fur
   abrigo.lineTo(548, 380);
   abrigo.lineTo(150, 380);
   abrigo.closeSubpath();
@@ -171,16 +171,29 @@ void mujer7(Diapositiva& d) {
     q.drawPath(curvaPor({p, p + QPointF(l * 0.4, l * 0.5), p + QPointF(l * 0.2, l)}));
   }
   q.restore();
-  // The hat tilted forward, and an ostrich plume curling up and back.
+  // A lady's hat tilted forward, wide and flat, a ribbon and bow round its low crown, and an
+  // ostrich plume curling up and back.
   q.setPen(trazo);
-  QLinearGradient gSombrero(0, 40, 0, 116);
-  gSombrero.setColorAt(0, QColor(92, 82, 96));
-  gSombrero.setColorAt(1, QColor(36, 30, 40));
+  QLinearGradient gSombrero(0, 50, 0, 124);
+  gSombrero.setColorAt(0, QColor(110, 80, 104));
+  gSombrero.setColorAt(1, QColor(48, 32, 48));
   q.setBrush(gSombrero);
-  q.drawPath(curvaPor({{258, 104}, {270, 58}, {316, 46}, {360, 62}, {372, 100}}, false));
-  q.drawPath(curvaPor(
-      {{222, 118}, {270, 98}, {340, 90}, {410, 98}, {414, 110}, {340, 108}, {272, 114}, {230, 126}},
-      true));
+  q.drawPath(curvaPor({{200, 122},
+                       {250, 100},
+                       {330, 88},
+                       {420, 86},
+                       {446, 96},
+                       {430, 106},
+                       {340, 110},
+                       {262, 120},
+                       {214, 132}},
+                      true, 0.8));
+  q.drawPath(curvaPor({{266, 104}, {276, 70}, {318, 58}, {362, 66}, {380, 96}}, false));
+  q.setBrush(QColor(214, 160, 170));
+  q.drawPath(
+      curvaPor({{268, 96}, {320, 88}, {378, 88}, {380, 98}, {320, 100}, {270, 106}}, true, 0.8));
+  q.drawPath(curvaPor({{372, 94}, {392, 78}, {404, 92}, {392, 104}}, true, 0.8));
+  q.drawPath(curvaPor({{372, 94}, {352, 80}, {346, 96}, {360, 104}}, true, 0.8));
   const QPainterPath canon = curvaPor({{340, 64}, {380, 30}, {440, 14}, {500, 26}, {530, 66}});
   QPolygonF izq, der;
   for (int i = 0; i <= 36; ++i) {
