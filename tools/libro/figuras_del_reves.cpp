@@ -136,7 +136,7 @@ void pintarVineta(QPainter& q, const QRectF& r, bool pezCerca) {
   q.drawLine(QPointF(cx - 60, h * 0.64), QPointF(cx - 100, h * 0.74));  // the oars
   q.drawLine(QPointF(cx + 60, h * 0.64), QPointF(cx + 100, h * 0.74));
   if (pezCerca)
-    pintarPez(q, QPointF(w - 50, h * 0.86), 76, QColor(230, 150, 60));
+    pintarPez(q, QPointF(w - 68, h * 0.86), 76, QColor(230, 150, 60));
   else
     pintarPez(q, QPointF(w - 34, h * 0.9), 30, QColor(230, 150, 60));
   q.restore();
