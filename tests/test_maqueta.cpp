@@ -41,8 +41,7 @@ constexpr double kEstiramiento = 0.05, kPaginaMasAncha = 0.0654;
 // painted squeezed so that the box's stretch gives it back its shape.
 const std::set<int> kEstiradosAPosta = {1};
 // Slides being redrawn, whose faults are reported but do not fail yet.
-const std::set<int> kEnObras = {40, 42, 52, 54, 55, 56, 57, 58, 61, 62, 63, 66, 67,
-                                68, 69, 70, 72, 76, 77, 78, 79, 81, 83, 84, 86};
+const std::set<int> kEnObras = {40, 42, 57, 58, 62, 63, 76, 79, 83, 84};
 
 struct Vista {
   std::shared_ptr<const Metarchivo> m;

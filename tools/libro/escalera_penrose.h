@@ -5,12 +5,13 @@
 // top step lands on the first.
 #pragma once
 
-#include <QPainter>
 #include <QPointF>
 #include <QPolygonF>
 #include <QRectF>
 #include <algorithm>
 #include <vector>
+
+#include "ajustar_pintor.h"
 
 namespace quim::libro {
 
@@ -117,14 +118,5 @@ class EscaleraPenrose {
   int pasos_ = 0;
   double subida_ = 0;
 };
-
-// Scales and moves a painter so that `caja` fills an image of `tam`, less a margin, centred.
-inline void encajar(QPainter& q, const QRectF& caja, QSizeF tam, double margen) {
-  const double k = std::min((tam.width() - 2 * margen) / caja.width(),
-                            (tam.height() - 2 * margen) / caja.height());
-  q.translate(tam.width() / 2, tam.height() / 2);
-  q.scale(k, k);
-  q.translate(-caja.center());
-}
 
 }  // namespace quim::libro

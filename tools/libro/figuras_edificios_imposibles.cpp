@@ -7,6 +7,7 @@
 #include <QVector3D>
 #include <map>
 
+#include "ajustar_pintor.h"
 #include "azar.h"
 #include "barras.h"
 #include "casa.h"
@@ -454,12 +455,7 @@ void patio72(Diapositiva& d) {
     q.setBrush(QColor(226, 196, 140));
     q.drawRect(QRectF(556, 292, 98, yAtras - 292));
   }
-  {
-    // A hairline of wall round the band, so that it meets the sky and the paving cleanly.
-    QPainter q(&fondo);
-    q.setPen(QPen(QColor(236, 222, 190), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    q.drawRect(QRectF(1, 1, fondo.width() - 2, fondo.height() - 2));
-  }
+  enmarcar(fondo, QColor(236, 222, 190), 2);  // a hairline of wall where it meets sky and paving
   d.mapaDeBits(fondo, C(300, 1980, 5200, 1400), 24);
   // The front row, in four-bit flat tones: large columns, large arches, the walkway on top.
   const QColor claro(250, 240, 220), medio(210, 190, 150), oscuro(150, 120, 85);
@@ -725,7 +721,8 @@ void sombra81(Diapositiva& d) {
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
   constexpr int N = 5;
-  const double lado = 34, cx = 0.866 * lado, cy = 0.5 * lado, alza = 2.5;  // on a plinth
+  const double lado = 34, cx = 0.866 * lado, cy = 0.5 * lado;
+  constexpr float alza = 2.5f;  // the object stands on a plinth
   const QPointF o(540, 360);
   auto S = [&](QVector3D p) {
     return o + QPointF((p.x() - p.y()) * cx, (p.x() + p.y()) * cy - p.z() * lado);
@@ -792,11 +789,8 @@ void sombra81(Diapositiva& d) {
   q.setBrush(QColor(60, 90, 140));
   q.drawPolygon(QPolygonF(
       {l + QPointF(-26, 8), l + QPointF(26, 8), l + QPointF(12, -22), l + QPointF(-12, -22)}));
-  q.setRenderHint(QPainter::Antialiasing, false);
-  q.setPen(QPen(QColor(90, 80, 70), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-  q.setBrush(Qt::NoBrush);
-  q.drawRect(QRectF(1, 1, img.width() - 2, img.height() - 2));
   q.end();
+  enmarcar(img, QColor(90, 80, 70), 2);
   d.mapaDeBits(img, C(900, 1450, 4200, 2606), 24);  // its lower edge crosses the mark
 }
 
@@ -928,12 +922,8 @@ void ciudad86(Diapositiva& d) {
     // is on top.
     porDelanteEn(q, atras, zonaCircular(QPointF(B(0, 0).x(), F(0, 0).y()), 11), 0, Qt::white);
   }
-  // A thin frame round the panorama.
-  q.setRenderHint(QPainter::Antialiasing, false);
-  q.setPen(QPen(QColor(60, 60, 60), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-  q.setBrush(Qt::NoBrush);
-  q.drawRect(QRectF(1, 1, img.width() - 2, img.height() - 2));
   q.end();
+  enmarcar(img, QColor(60, 60, 60), 2);
   d.mapaDeBits(img, C(470, 1440, 4830, 2700), 24);
 }
 

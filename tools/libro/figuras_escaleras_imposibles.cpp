@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <map>
 
+#include "ajustar_pintor.h"
 #include "azar.h"
 #include "barras.h"
 #include "casa.h"
@@ -493,15 +494,7 @@ void acueducto69(Diapositiva& d) {
   d.mapaDeBits(acueducto(QSize(880, 520), QRectF(0, 20, 800, 460)), C(300, 1560, 3400, 2090), 1);
   // The detail, inside a frame of its own.
   QImage detalle = acueducto(QSize(400, 520), QRectF(190, 110, 280, 364));
-  {
-    QPainter q(&detalle);
-    q.setRenderHint(QPainter::Antialiasing, false);
-    q.setPen(QPen(Qt::white, 12));
-    q.setBrush(Qt::NoBrush);
-    q.drawRect(QRectF(0, 0, detalle.width(), detalle.height()));
-    q.setPen(QPen(Qt::black, 4, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    q.drawRect(QRectF(10, 10, detalle.width() - 20, detalle.height() - 20));
-  }
+  enmarcar(detalle, Qt::black, 4);
   d.mapaDeBits(detalle, C(3950, 1560, 1500, 2030), 1);
 }
 

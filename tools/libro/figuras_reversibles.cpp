@@ -73,7 +73,7 @@ QImage cuboDeNecker(int n, Pista pista = Pista::Ninguna, bool desdeArriba = true
   const QColor tinta(25, 25, 60);
   const double g = std::max(1.6, n / 70.0);
   const QPen pluma(tinta, g, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-  const QPen halo(Qt::white, g * 3.2, Qt::SolidLine, Qt::FlatCap);
+  const QPen halo(Qt::white, g * 4.5, Qt::SolidLine, Qt::FlatCap);
   auto aristas = [&](const QPolygonF& c, const QPen& p) {
     q.setPen(p);
     q.setBrush(Qt::NoBrush);
@@ -108,10 +108,16 @@ QImage cuboDeNecker(int n, Pista pista = Pista::Ninguna, bool desdeArriba = true
       q.setBrush(QColor(150, 115, 75));
       q.drawPolygon(QPolygonF({abajo[0], arriba[0], arriba[3], abajo[3]}));
     }
-    aristas(delante, pluma);
-    uniones(pluma);
-    aristas(desdeArriba ? arriba : abajo, pluma);
-    // Only the edges that a solid hides are left out: redraw the faces seen over them.
+    // Only the edges of the faces seen: a solid hides the rest.
+    q.setPen(pluma);
+    q.setBrush(Qt::NoBrush);
+    if (desdeArriba) {
+      for (const QPolygonF& c : {techo, abajo, lado}) q.drawPolygon(c);
+    } else {
+      for (const QPolygonF& c :
+           {suelo, arriba, QPolygonF({abajo[0], arriba[0], arriba[3], abajo[3]})})
+        q.drawPolygon(c);
+    }
     return img;
   }
   aristas(detras, pluma);
@@ -139,16 +145,16 @@ QImage cuboDeNecker(int n, Pista pista = Pista::Ninguna, bool desdeArriba = true
                                   : QPointF(x0 + o + s * 0.38, y0 - o + s * 0.88);
     q.setPen(QPen(QColor(20, 20, 20), std::max(1.0, n / 110.0)));
     for (int i = -1; i <= 1; ++i) {
-      q.drawLine(c, c + QPointF(-n * 0.06, i * n * 0.04));
-      q.drawLine(c, c + QPointF(n * 0.06, i * n * 0.04));
+      q.drawLine(c, c + QPointF(-n * 0.09, i * n * 0.06));
+      q.drawLine(c, c + QPointF(n * 0.09, i * n * 0.06));
     }
     q.setPen(Qt::NoPen);
     q.setBrush(QColor(180, 200, 230, 200));
-    q.drawEllipse(c + QPointF(-n * 0.035, -n * 0.03), n * 0.045, n * 0.025);
-    q.drawEllipse(c + QPointF(n * 0.035, -n * 0.03), n * 0.045, n * 0.025);
+    q.drawEllipse(c + QPointF(-n * 0.05, -n * 0.045), n * 0.065, n * 0.04);
+    q.drawEllipse(c + QPointF(n * 0.05, -n * 0.045), n * 0.065, n * 0.04);
     q.setBrush(QColor(20, 20, 20));
-    q.drawEllipse(c, n * 0.035, n * 0.05);
-    q.drawEllipse(c + QPointF(0, -n * 0.055), n * 0.022, n * 0.022);
+    q.drawEllipse(c, n * 0.05, n * 0.075);
+    q.drawEllipse(c + QPointF(0, -n * 0.085), n * 0.033, n * 0.033);
   }
   return img;
 }
@@ -260,20 +266,6 @@ void patoConejo(QPainter& q, QRectF r, double t, QColor tinta) {
   }
 }
 
-// An isometric box: its top, left and right faces in three greys.
-void caja(QPainter& q, QPointF o, double lado, double a, double b, double c, const QColor (&t)[3]) {
-  const double cx = 0.8660254 * lado, cy = 0.5 * lado;
-  auto pr = [&](double x, double y, double z) {
-    return o + QPointF((x - y) * cx, (x + y) * cy - z * lado);
-  };
-  q.setBrush(t[0]);
-  q.drawPolygon(QPolygonF({pr(0, 0, c), pr(a, 0, c), pr(a, b, c), pr(0, b, c)}));
-  q.setBrush(t[1]);
-  q.drawPolygon(QPolygonF({pr(a, 0, 0), pr(a, b, 0), pr(a, b, c), pr(a, 0, c)}));
-  q.setBrush(t[2]);
-  q.drawPolygon(QPolygonF({pr(0, b, 0), pr(a, b, 0), pr(a, b, c), pr(0, b, c)}));
-}
-
 void copas1(Diapositiva& d) {
   const QImage copa = copaDeRubin();
   d.mapaDeBits(copa, C(300, 1880, 1500, 2140), 4);
@@ -314,7 +306,7 @@ void pato2(Diapositiva& d) {
   d.mascara(img, C(kPatoX, kPatoY, 2085, 1770), 4);
   // Leaders from the labels to the lobes' tips and to the notch.
   d.pluma({PS_SOLID, 1, colores::azulPizarra});
-  d.linea(P(1900, 2210), P(kPatoX + 140, kPatoY + 500));
+  d.linea(P(1560, 2210), P(kPatoX + 140, kPatoY + 500));
   d.linea(P(4560, 3110), P(kPatoX + 1990, kPatoY + 1140));
 }
 
@@ -350,11 +342,12 @@ void tarjeta4(Diapositiva& d) {
   q.setPen(Qt::NoPen);
   q.fillRect(QRectF(0, 150, 500, 150), QColor(170, 130, 90));  // the table
   // The folded card standing like an open book: two flat panels meeting at the fold.
-  const QPointF arriba(250, 60), abajo(250, 230);
+  // Seen from above, the fold is farther than the card's free edges: both its ends sit higher.
+  const QPointF arriba(250, 40), abajo(250, 190);
   q.setBrush(QColor(250, 250, 250));
-  q.drawPolygon(QPolygonF({arriba, abajo, QPointF(120, 200), QPointF(120, 40)}));
+  q.drawPolygon(QPolygonF({arriba, abajo, QPointF(120, 228), QPointF(120, 66)}));
   q.setBrush(QColor(210, 210, 215));
-  q.drawPolygon(QPolygonF({arriba, abajo, QPointF(380, 200), QPointF(380, 40)}));
+  q.drawPolygon(QPolygonF({arriba, abajo, QPointF(380, 228), QPointF(380, 66)}));
   q.setPen(QPen(QColor(60, 60, 60), 2));
   q.drawLine(arriba, abajo);
   // One eye above it.
@@ -385,15 +378,15 @@ void escalera8(Diapositiva& d) {
     for (int i = 0; i < n; ++i) {
       const QPointF pie(x0 + i * ancho, y0 - i * alto);  // foot of riser i
       const QPointF cima = pie + QPointF(0, -alto), borde = cima + QPointF(ancho, 0);
-      q.setBrush(QColor(150, 112, 72));
+      q.setBrush(QColor(188, 160, 124));
       q.drawPolygon(QPolygonF({pie, cima, cima + fondo, pie + fondo}));
-      q.setBrush(QColor(238, 220, 186));
+      q.setBrush(QColor(222, 204, 172));
       q.drawPolygon(QPolygonF({cima, borde, borde + fondo, cima + fondo}));
       perfil << pie << cima;
     }
     const QPointF fin = perfil.back() + QPointF(ancho, 0);
     perfil << fin << fin + QPointF(0, pared + n * alto * 0.2) << QPointF(x0, y0 + pared);
-    q.setBrush(QColor(200, 166, 122));
+    q.setBrush(QColor(206, 182, 148));
     q.drawPolygon(perfil);
   }
   d.mapaDeBits(aPocosColores(img), C(1300, 1760, 3600, 2475), 8);
@@ -406,8 +399,9 @@ void piezaDeThiery(QPainter& q, QPointF o, double u, bool sombra) {
   const QPointF fondo = QPointF(-0.8, -0.55) * u * 2.2;
   auto P = [&](double x, double z) { return o + QPointF(x * u, -z * u); };
   const double perfil[][2] = {{0, 0}, {5, 0}, {5, 3}, {3, 3}, {3, 1}, {2, 1}, {2, 3}, {0, 3}};
-  const QColor tinta(30, 30, 30), frente(196, 196, 196), arriba(160, 160, 160),
-      costado(124, 124, 124);
+  // Tones close together: light from no side, so neither reading is favoured.
+  const QColor tinta(30, 30, 30), frente(206, 206, 206), arriba(186, 186, 186),
+      costado(166, 166, 166);
   q.setPen(QPen(tinta, std::max(1.5, u / 14), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   if (sombra) {
     q.save();
@@ -430,7 +424,7 @@ void piezaDeThiery(QPainter& q, QPointF o, double u, bool sombra) {
     const auto& p1 = perfil[(i + 1) % n];
     if (p0[1] == p1[1] && p1[0] < p0[0])  // a top, walked leftwards round the outline
       caras.push_back({P(p0[0], p0[1]), P(p1[0], p1[1]), arriba, (p0[0] + p1[0]) / 2});
-    if (p0[0] == p1[0] && p1[1] > p0[1] && p0[0] > 0 && p0[0] < 5)  // an inner face to the left
+    if (p0[0] == p1[0] && p1[1] < p0[1] && p0[0] > 0 && p0[0] < 5)  // an inner face to the left
       caras.push_back({P(p0[0], p0[1]), P(p1[0], p1[1]), costado, p0[0] + 0.01});
   }
   caras.push_back({P(0, 3), P(0, 0), costado, 0});
@@ -483,8 +477,8 @@ const Glifo kDos = {{true, {{-12, -20}, {-2, -31}, {11, -28}, {13, -14}, {4, 2},
 const Glifo kCuatro = {{false, {{8, 32}, {8, -32}, {-15, 12}, {16, 12}}}};
 // The shared sign: a 1 and a 3 so close that the 3's ends touch the 1, which is also a B.
 const Glifo kTrece = {{false, {{-19, -26}, {-15, -32}, {-15, 32}}},
-                      {true, {{-10, -31}, {4, -32}, {16, -24}, {15, -9}, {-2, -1}}},
-                      {true, {{-2, -1}, {17, 6}, {19, 22}, {6, 32}, {-10, 31}}}};
+                      {true, {{-5, -31}, {6, -32}, {16, -24}, {15, -9}, {1, -1}}},
+                      {true, {{1, -1}, {17, 6}, {19, 22}, {7, 32}, {-5, 31}}}};
 
 void escribir(QPainter& q, const Glifo& g, QPointF c) {
   for (const Trazo& t : g) {

@@ -210,7 +210,7 @@ inline void pintarVigas(QPainter& q, const std::vector<PiezaViga>& v,
 namespace quim::libro {
 
 // Drawn in vector records on a slide, points already in its units: the pieces filled in the
-// colour of their tone (a band with an odd number in `claros`, a lighter shade of it), then
+// colour of their tone (every other band `claros` per cent lighter), then
 // the edges stroked with the pen, unless it is null. `winding` fills under the nonzero rule.
 inline void dibujarVigas(Diapositiva& d, const std::vector<PiezaViga>& v,
                          const std::vector<QColor>& tonos, const Lapiz& pluma,
