@@ -42,7 +42,7 @@ constexpr double kEstiramiento = 0.05, kPaginaMasAncha = 0.0654;
 // painted squeezed so that the box's stretch gives it back its shape.
 const std::set<int> kEstiradosAPosta = {1};
 // Slides being redrawn, whose faults are reported but do not fail yet.
-const std::set<int> kEnObras = {7, 21, 28, 29, 30, 32, 33, 34, 37, 40};
+const std::set<int> kEnObras = {40};
 
 struct Vista {
   std::shared_ptr<const Metarchivo> m;
