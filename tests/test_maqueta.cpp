@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../tools/libro/pagina.h"  // the words of each slide (pages/ has a pagina.h of its own)
 #include "cargador.h"
 #include "laminas.h"
 #include "mapabits.h"
@@ -41,8 +42,7 @@ constexpr double kEstiramiento = 0.05, kPaginaMasAncha = 0.0654;
 // painted squeezed so that the box's stretch gives it back its shape.
 const std::set<int> kEstiradosAPosta = {1};
 // Slides being redrawn, whose faults are reported but do not fail yet.
-const std::set<int> kEnObras = {7,  21, 28, 29, 30, 32, 33, 34, 37, 40,
-                                42, 57, 58, 62, 63, 76, 79, 83, 84};
+const std::set<int> kEnObras = {40};
 
 struct Vista {
   std::shared_ptr<const Metarchivo> m;
@@ -193,6 +193,31 @@ double mayorVacio(const QImage& img, const QRect& zona) {
   return double(mejor) * k * k / (double(img.width()) * img.height());
 }
 
+// The colour each piece of a line of explanation is set in, first and last: ~text~ is pure
+// blue and ^text^ navy within a line of the line's own colour.
+struct Extremos {
+  libro::Tinta primera, ultima;
+  std::string texto;  // the words without the style marks
+};
+
+Extremos extremos(const libro::Linea& l) {
+  std::vector<libro::Tinta> tintas;
+  std::string texto;
+  bool azul = false, marino = false;
+  for (const char* c = l.texto; *c; ++c) {
+    if (*c == '~' || *c == '^') {
+      (*c == '~' ? azul : marino) ^= true;
+      continue;
+    }
+    if (*c == '_' || *c == '*') continue;
+    texto += *c;
+    if (*c != ' ')
+      tintas.push_back(azul ? libro::Tinta::Azul : marino ? libro::Tinta::Marino : l.tinta);
+  }
+  if (tintas.empty()) return {l.tinta, l.tinta, texto};
+  return {tintas.front(), tintas.back(), texto};
+}
+
 }  // namespace
 
 class TestMaqueta : public QObject {
@@ -272,6 +297,30 @@ class TestMaqueta : public QObject {
   }
 
  private slots:
+
+  // A sentence keeps one colour from line to line, and no paragraph ends on a lone word.
+  void unColorPorFrase() {
+    QStringList faltas;
+    for (int p = 1; p <= 107; ++p) {
+      for (const libro::Bloque& b : libro::textoPagina(p).bloques) {
+        for (size_t i = 0; i < b.lineas.size(); ++i) {
+          const Extremos e = extremos(b.lineas[i]);
+          const std::string t = e.texto.substr(0, e.texto.find_last_not_of(" ”\"") + 1);
+          const bool fin = !t.empty() && std::string(".?!:").find(t.back()) != std::string::npos;
+          if (i + 1 < b.lineas.size() && !fin && e.ultima != extremos(b.lineas[i + 1]).primera)
+            faltas << QString("página %1: el color cambia a media frase tras «%2»")
+                          .arg(p)
+                          .arg(QString::fromStdString(e.texto));
+          if (i + 1 == b.lineas.size() && i > 0 && e.texto.find(' ') == std::string::npos)
+            faltas << QString("página %1: el párrafo acaba en una palabra sola, «%2»")
+                          .arg(p)
+                          .arg(QString::fromStdString(e.texto));
+        }
+      }
+    }
+    if (!faltas.isEmpty()) qWarning().noquote() << faltas.join('\n');
+    QVERIFY2(faltas.isEmpty(), qPrintable(QString("%1 faltas").arg(faltas.size())));
+  }
   void reglasDeCadaPagina() {
     for (int p = 1; p <= 107; ++p) revisar(p);
     if (!avisos.isEmpty()) qInfo().noquote() << "en obras:\n" + avisos.join('\n');

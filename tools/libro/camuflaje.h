@@ -95,17 +95,21 @@ inline void esconder(QPainter& q, QRectF campo, const QPainterPath& figura, cons
   QPainterPath todo;
   todo.addRect(campo.adjusted(-50, -50, 50, 50));
   const QPainterPath fuera = todo.subtracted(figura);
+  const Silueta enFigura(figura, campo.toAlignedRect());
   q.save();
   q.setPen(Qt::NoPen);
   for (int i = 0; i < intentos; ++i) {
     const QPointF p(campo.left() + azarUnidad(a) * campo.width(),
                     campo.top() + azarUnidad(a) * campo.height());
-    const bool dentro = figura.contains(p);
+    const bool dentro = enFigura.dentro(p);
     const Textura t = aspecto(p, dentro);
     if (azarUnidad(a) >= t.densidad) continue;
     const QPainterPath m = mancha(p, t, a);
     q.setBrush(t.tono);
-    if (azarUnidad(a) < t.cruza)
+    // Only a blotch that reaches the edge needs cutting; the others are drawn whole.
+    const QRectF caja = m.boundingRect();
+    const bool lejos = dentro ? figura.contains(caja) : !figura.intersects(caja);
+    if (lejos || azarUnidad(a) < t.cruza)
       q.drawPath(m);
     else
       q.drawPath(m.intersected(dentro ? figura : fuera));

@@ -13,6 +13,7 @@
 #include "caras.h"
 #include "casa.h"
 #include "curvas.h"
+#include "enmarcar.h"
 #include "figuras.h"
 #include "geometria.h"
 #include "pintura.h"
@@ -225,12 +226,15 @@ const std::vector<QPointF> kPolilla = {{0, -22},  {7, -19}, {20, -7},  {32, 5}, 
 // their streaks carry on those of the trunk, only a shade greyer and fanned a little along the
 // wings, so that they show only to a searching eye.
 void polillas16(Diapositiva& d) {
-  const int w = 600, h = 282, k = 2;
+  // Painted at one and a half times the field: smooth when shown, yet the lighter file next
+  // to page 23's stereogram, the book's largest.
+  const int w = 600, h = 282;
+  const double k = 1.5;
   const QTransform sitios[2] = {QTransform::fromTranslate(236, 112).rotate(8).scale(1.3, 1.3),
                                 QTransform::fromTranslate(470, 196).rotate(184).scale(1.3, 1.3)};
   QPainterPath polillas;
   for (const QTransform& t : sitios) polillas.addPath(t.map(curvaPor(kPolilla)));
-  QImage img = lienzo(w * k, h * k, QColor(218, 212, 200));
+  QImage img = lienzo(int(w * k), int(h * k), QColor(218, 212, 200));
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
   q.scale(k, k);
@@ -288,9 +292,12 @@ void polillas16(Diapositiva& d) {
   d.mapaDeBits(img, C(x0, y0, w * u, h * u), 24);
   // The moths again, each as a picture with its own outline, over the same spot of the bark.
   for (const QTransform& s : sitios) {
-    const QRect r = s.map(curvaPor(kPolilla)).boundingRect().toAlignedRect().adjusted(-2, -2, 2, 2);
+    // On even field pixels, so that the piece cut from the bark starts on a whole pixel.
+    QRect r = s.map(curvaPor(kPolilla)).boundingRect().toAlignedRect().adjusted(-2, -2, 2, 2);
+    r = QRect(r.x() & ~1, r.y() & ~1, (r.width() + 3) & ~1, (r.height() + 3) & ~1);
     QImage m =
-        img.copy(QRect(r.topLeft() * k, r.size() * k)).convertToFormat(QImage::Format_ARGB32);
+        img.copy(QRect(int(r.x() * k), int(r.y() * k), int(r.width() * k), int(r.height() * k)))
+            .convertToFormat(QImage::Format_ARGB32);
     QImage forma(m.size(), QImage::Format_ARGB32);
     forma.fill(Qt::transparent);
     QPainter p(&forma);
@@ -332,6 +339,7 @@ void dalmata18(Diapositiva& d) {
   q.scale(k, k);
   Azar a(18);
   const QPainterPath perro = dalmata();
+  const Silueta enPerro(perro, QRect(0, 0, w, h));
   const Aspecto aspecto = [&](QPointF p, bool dentro) {
     Textura t;
     if (dentro) {
@@ -348,9 +356,7 @@ void dalmata18(Diapositiva& d) {
                            0.15 * std::sin((p.x() + 2 * p.y()) / 57);
     // Close to the dog the shade thickens, except along part of his back, where his edge is
     // lost in the light.
-    int cerca = 0;
-    for (int i = 0; i < 8; ++i)
-      cerca += perro.contains(p + QPointF(std::cos(i * kPi / 4), std::sin(i * kPi / 4)) * 13);
+    const int cerca = enPerro.cerca(p, 13);
     const bool perdido = p.x() > 340 && p.x() < 430 && p.y() < 130;
     t.densidad = std::clamp(0.16 + 0.42 * parches + 0.5 * copa, 0.0, 0.95);
     if (cerca && !perdido) t.densidad = std::max(t.densidad, 0.75);
@@ -384,8 +390,9 @@ void dalmata18(Diapositiva& d) {
 // A street with seven faces that nobody drew: each is only an arrangement of windows and a door,
 // lamps and a grille, holes, knobs or bolts, where the eye insists on two eyes over a mouth.
 void calle20(Diapositiva& d) {
-  const int w = 656, h = 275, k = 2;
-  QImage img = lienzo(w * k, h * k);
+  const int w = 656, h = 275;
+  const double k = 1.5;  // larger than it shows, lighter than page 23's stereogram
+  QImage img = lienzo(int(w * k), int(h * k));
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
   q.scale(k, k);
@@ -505,8 +512,9 @@ const std::vector<QPointF> kCresta = {
 // A hillside that is a giant lying face up: only the line of the ridge against the sky makes
 // the face; the lake lies in the socket of his eye and a forest grows under his chin.
 void gigante26(Diapositiva& d) {
-  const int w = 560, h = 280, k = 2;
-  QImage img = lienzo(w * k, h * k);
+  const int w = 560, h = 280;
+  const double k = 1.5;  // larger than it shows, lighter than page 23's stereogram
+  QImage img = lienzo(int(w * k), int(h * k));
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
   q.scale(k, k);

@@ -122,8 +122,10 @@ double tono(const Cabeza& c, V3 p) {
   return 1;
 }
 
-QImage caraMooney(const Cabeza& c, int w, int h, V3 luz, Azar& azar) {
-  QImage img = lienzo(w, h);
+// Lit and marched at w x h, then grown k times on the smooth light before the cut into black and
+// white, so that the patches' edges come out smooth at k times the size for the cost of one.
+QImage caraMooney(const Cabeza& c, int w, int h, V3 luz, Azar& azar, int k) {
+  QImage img(w, h, QImage::Format_Grayscale8);
   auto campo = [&](V3 p) { return cabeza(c, p); };
   auto normal = [&](V3 p) {
     const double e = 1e-3;
@@ -172,9 +174,14 @@ QImage caraMooney(const Cabeza& c, int w, int h, V3 luz, Azar& azar) {
         for (const auto& [m, r] : manchas)
           if (std::hypot(x - m.x(), y - m.y()) < r) brillo = 0;
       }
-      img.setPixel(x, y, brillo > 0.42 ? 0xFFFFFFFF : 0xFF000000);
+      img.scanLine(y)[x] = static_cast<uchar>(std::lround(std::clamp(brillo, 0.0, 1.0) * 255));
     }
-  return img;
+  const QImage grande = img.scaled(w * k, h * k, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  QImage bn = lienzo(w * k, h * k);
+  for (int y = 0; y < h * k; ++y)
+    for (int x = 0; x < w * k; ++x)
+      if (grande.constScanLine(y)[x] <= 107) bn.setPixel(x, y, 0xFF000000);  // 0.42 of full light
+  return bn;
 }
 
 void mooney19(Diapositiva& d) {
@@ -195,7 +202,7 @@ void mooney19(Diapositiva& d) {
     const int x = marco + i * (pw + hueco);
     q.fillRect(QRect(x - marco, 0, pw + 2 * marco, ph + 2 * marco), Qt::black);
     q.fillRect(QRect(x - k, marco - k, pw + 2 * k, ph + 2 * k), Qt::white);
-    q.drawImage(x, marco, caraMooney(cabezas[i], pw, ph, luces[i], azar));
+    q.drawImage(x, marco, caraMooney(cabezas[i], pw / k, ph / k, luces[i], azar, k));
   }
   q.end();
   d.mapaDeBits(bn, C(250, 1640, bn.width() * 5, bn.height() * 5), 4);
@@ -212,7 +219,7 @@ void vista22(Diapositiva& d) {
   const QPainterPath letras =
       rotulo("VISTA", letraDePintor(150), QPointF(w / 2.0 - 6, h / 2.0 - 6));
   const QPainterPath sombra = QTransform::fromTranslate(13, 11).map(letras).subtracted(letras);
-  const Silueta enLetras(letras, QSize(w, h));
+  const Silueta enLetras(letras, QSize(w, h)), sombraEn(sombra, QSize(w, h));
   Azar a(22);
   const Aspecto aspecto = [&](QPointF p, bool dentro) {
     Textura t;
@@ -225,11 +232,12 @@ void vista22(Diapositiva& d) {
         std::sin(p.x() / 17 + 2 * std::cos(p.y() / 21)) + 0.3 * std::sin(p.y() / 9);
     // Stray blotches keep clear of the letters rather than being cut by them, so that only
     // the shade gives their edges away.
-    if (!sombra.contains(p) && enLetras.cerca(p, t.radio + 3)) return t;
-    const double borde = (std::min({p.x(), w - p.x(), p.y(), h - p.y()}) - 12) / 30;
+    const bool enSombra = sombraEn.dentro(p);
+    if (!enSombra && enLetras.cerca(p, t.radio + 3)) return t;
+    const double borde = (std::min({p.x(), w - p.x(), p.y(), h - p.y()}) - 18) / 30;
     if (borde < 0) return t;  // nothing reaches the edge
-    t.densidad = sombra.contains(p) ? (trozos > 0.5 ? 0.9 : 0.0) : 0.045 * std::min(borde, 1.0);
-    if (!sombra.contains(p)) t.radio += 2;
+    t.densidad = enSombra ? (trozos > 0.5 ? 0.9 : 0.0) : 0.045 * std::min(borde, 1.0);
+    if (!enSombra) t.radio += 2;
     return t;
   };
   esconder(q, QRectF(0, 0, w, h), letras, aspecto, a, 26000);

@@ -155,7 +155,7 @@ QImage cuboCortado(bool girado) {
 
 // A page of a notebook, a little askew, with the two inventions sketched in pencil: the nine
 // cubes of 1934 and the tribar of 1958, each with its year.
-void cuaderno40(Diapositiva& d) {
+QImage cuaderno() {
   const QSize s(500, 620);
   QImage img = lienzoTransparente(s.width(), s.height());
   QPainter q(&img);
@@ -197,20 +197,83 @@ void cuaderno40(Diapositiva& d) {
   q.drawText(QPointF(96, 230), "1934");
   q.drawText(QPointF(330, 560), "1958");
   q.end();
-  // Beside the time line, its left edge over the last letters of its two longest lines.
-  const QImage pocos = aPocosColores(img, 255);  // and white round it
-  d.mascara(pocos, encajar(C(3225, 960, 2400, 2960), s), 8);
+  return img;
+}
+
+// A Swedish stamp of 1982 with an impossible figure of cubes, its edge perforated.
+void sello(QPainter& q, QRectF r) {
+  q.save();
+  q.setPen(Qt::NoPen);
+  q.setBrush(QColor(190, 185, 170));
+  q.drawRect(r.translated(5, 6));
+  q.setBrush(Qt::white);
+  q.drawRect(r);
+  // The perforations: bites of the page's white along the edge.
+  q.setBrush(QColor(255, 255, 255));
+  const double p = 14;
+  q.setCompositionMode(QPainter::CompositionMode_Clear);
+  for (double x = r.left() + p / 2; x < r.right(); x += p) {
+    q.drawEllipse(QPointF(x, r.top()), 4, 4);
+    q.drawEllipse(QPointF(x, r.bottom()), 4, 4);
+  }
+  for (double y = r.top() + p / 2; y < r.bottom(); y += p) {
+    q.drawEllipse(QPointF(r.left(), y), 4, 4);
+    q.drawEllipse(QPointF(r.right(), y), 4, 4);
+  }
+  q.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  const QRectF dentro = r.adjusted(14, 14, -14, -14);
+  q.setBrush(QColor(30, 70, 150));
+  q.drawRect(dentro);
+  const QColor tonos[3] = {QColor(250, 215, 40), QColor(235, 235, 240), QColor(120, 160, 220)};
+  q.setPen(QPen(QColor(20, 30, 60), 1.5));
+  for (const Faceta& f :
+       triangoloPenrose(dentro.center() + QPointF(4, -dentro.height() * 0.22), 20, 4, tonos)) {
+    q.setBrush(f.color);
+    q.drawPolygon(poli(f));
+  }
+  q.setPen(Qt::white);
+  q.setFont(letraDePintor(20, true));
+  q.drawText(dentro.adjusted(8, 0, -8, -8), Qt::AlignBottom | Qt::AlignLeft, "SVERIGE");
+  q.drawText(dentro.adjusted(8, 8, -8, 0), Qt::AlignTop | Qt::AlignRight, "1,60");
+  q.restore();
+}
+
+// The notebook beside the time line, its left edge over the last letters of its two longest
+// lines, and below the lines the stamp of 1982.
+void cuaderno40(Diapositiva& d) {
+  const Caja caja = C(700, 960, 4900, 3000);
+  const QSize s(1000, 574);
+  QImage img = lienzoTransparente(s.width(), s.height());
+  QPainter q(&img);
+  q.setRenderHint(QPainter::Antialiasing);
+  auto aqui = [&](Caja c) {
+    return QRectF((c.x - caja.x) * double(s.width()) / caja.ancho,
+                  (c.y - caja.y) * double(s.height()) / caja.alto,
+                  c.ancho * double(s.width()) / caja.ancho,
+                  c.alto * double(s.height()) / caja.alto);
+  };
+  const QImage hoja = cuaderno();
+  q.drawImage(aqui(encajar(C(3243, 960, 2400, 2960), hoja.size())), hoja);
+  q.translate(aqui(C(1100, 2250, 1, 1)).topLeft());
+  q.rotate(4);
+  sello(q, QRectF(0, 0, 190, 220));
+  q.end();
+  d.mascara(aPocosColores(img, 255), encajar(caja, s), 8);
 }
 
 // Reutersvärd's nine cubes: a chain of cubes face to face round a triangle, the last one drawn
 // again in front of the column that reaches it, in flat yellow, red and blue.
 void cubos42(Diapositiva& d) {
-  QImage papel = lienzo(410, 236, QColor(252, 252, 245));
+  // A sheet of squared paper, its edge a little inside the bitmap.
+  QImage papel = lienzo(410, 236);
   {
     QPainter q(&papel);
+    const QRect hoja = papel.rect().adjusted(3, 3, -4, -4);
+    q.fillRect(hoja, QColor(252, 252, 245));
+    q.setClipRect(hoja);
     q.setPen(QPen(QColor(170, 200, 230), 1));
-    for (int x = 5; x < papel.width(); x += 12) q.drawLine(x, 0, x, papel.height());
-    for (int y = 5; y < papel.height(); y += 12) q.drawLine(0, y, papel.width(), y);
+    for (int x = 8; x < papel.width(); x += 12) q.drawLine(x, 0, x, papel.height());
+    for (int y = 8; y < papel.height(); y += 12) q.drawLine(0, y, papel.width(), y);
   }
   d.mapaDeBits(papel, encajar(C(900, 1560, 4000, 2420), papel.size()), 24);
   const QColor tonos[3] = {QColor(255, 230, 0), QColor(230, 60, 40), QColor(40, 90, 200)};
@@ -295,7 +358,7 @@ void caja58(Diapositiva& d) {
         {p + QPointF(-22, 0), p + QPointF(0, -22), p + QPointF(22, 0), p + QPointF(0, 22)}));
   }
   // The cat, sitting beside the crate and looking at it.
-  QImage gato = lienzoTransparente(120, 160);
+  QImage gato = lienzoTransparente(134, 164);
   QPainter q(&gato);
   q.setRenderHint(QPainter::Antialiasing, false);
   q.setPen(Qt::NoPen);
@@ -513,7 +576,7 @@ QImage vigasEnCadena(const std::vector<QVector3D>& p, const std::vector<int>& cu
                                  e & 4 ? x.max.z() : x.min.z()));
       marco |= QRectF(q.toPointF(), QSizeF(0.001, 0.001));
     }
-  v.escala = std::min((s.width() - 8) / marco.width(), (s.height() - 8) / marco.height());
+  v.escala = std::min((s.width() - 16) / marco.width(), (s.height() - 16) / marco.height());
   v.centro = QPointF(s.width() / 2.0, s.height() / 2.0) - marco.center() * v.escala;
   std::vector<int> delante = {primera};
   if (!cubos.empty() && cubos.front() == 0) delante.push_back(0);
@@ -539,7 +602,7 @@ void cuatro63(Diapositiva& d) {
   Vista frente;
   frente.giro = 24;
   frente.inclinacion = 20;
-  const QVector3D x(1, 0, 0), y(0, 1, 0), z(0, 0, 1);
+  const QVector3D y(0, 1, 0), z(0, 0, 1);
   const QSize s(480, 230);
   QImage figuras[4];
   figuras[0] =
@@ -572,7 +635,7 @@ void cuatro63(Diapositiva& d) {
                              barra({1, -0.4f, -0.24f}, {1, 2.4f, -0.24f}, 0.16f)};
     Vista w = frente;
     w.pivote = QVector3D(1, 1, 0);
-    w.escala = s.height() / 2.9;
+    w.escala = s.height() / 3.25;
     w.centro = QPointF(s.width() / 2.0, s.height() / 2.0);
     const QPointF abajo = proyectar(w, QVector3D(1, 0, -0.12f)).toPointF(),
                   derecha = proyectar(w, QVector3D(2, 1, -0.12f)).toPointF();
@@ -589,7 +652,7 @@ void cuatro63(Diapositiva& d) {
         Qt::white, Qt::black, 3, true);
   }
   for (int k = 0; k < 4; ++k)
-    d.mapaDeBits(lienzo(40, 30, QColor(240, 236, 226)),
+    d.mapaDeBits(lienzo(255, 115, QColor(240, 236, 226)),
                  C(300 + (k % 2) * 2650, 1420 + (k / 2) * 1300, 2550, 1230), 24);
   for (int k = 0; k < 4; ++k)
     d.mascara(figuras[k], encajar(C(700 + (k % 2) * 2650, 1460 + (k / 2) * 1300, 2100, 1150), s),

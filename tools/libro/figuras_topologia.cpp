@@ -2,6 +2,7 @@
 // Borromean rings (85).
 #include <QPainter>
 #include <QPainterPath>
+#include <QVector3D>
 #include <QtMath>
 #include <array>
 
@@ -17,81 +18,149 @@ namespace quim::libro {
 
 namespace {
 
-// A Möbius strip, painted quad by quad from the back to the front, with an ant on it.
+// A Möbius strip, painted quad by quad from the back to the front, each lit by the way it
+// faces and drawn with its own colour round it so that no seam shows; its one edge in a dark
+// line. An ant walks along it.
 void mobius83(Diapositiva& d) {
-  QImage img = lienzo(480, 300);
+  const QSize s(960, 520);
+  QImage img = lienzo(s.width(), s.height());
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
   struct Quad {
     QPolygonF p;
     double z;
     QColor c;
+    int borde;  // -1 none, 0 the edge at v0, 1 the edge at v1
   };
   std::vector<Quad> quads;
-  const int N = 120;
+  const int N = 240, M = 12;
+  const double ancho = 0.36;
   auto punto = [](double u, double v) {
-    const double R = 1.0;
-    const double x = (R + v * std::cos(u / 2)) * std::cos(u),
-                 y = (R + v * std::cos(u / 2)) * std::sin(u), z = v * std::sin(u / 2);
-    // A view from slightly above.
-    const double yy = y * 0.45 - z * 0.85, zz = y * 0.85 + z * 0.45;
-    return std::array<double, 3>{x, yy, zz};
+    const double x = (1 + v * std::cos(u / 2)) * std::cos(u),
+                 y = (1 + v * std::cos(u / 2)) * std::sin(u), z = v * std::sin(u / 2);
+    // A view from a little above.
+    return QVector3D(float(x), float(y * 0.42 - z * 0.9), float(y * 0.9 + z * 0.42));
   };
+  const QVector3D luz = QVector3D(-0.4f, -0.7f, -0.6f).normalized();
   for (int i = 0; i < N; ++i)
-    for (int j = 0; j < 4; ++j) {
-      const double u0 = 2 * kPi * i / N, u1 = 2 * kPi * (i + 1) / N, v0 = -0.35 + 0.175 * j,
-                   v1 = v0 + 0.175;
+    for (int j = 0; j < M; ++j) {
+      const double u0 = 2 * kPi * i / N, u1 = 2 * kPi * (i + 1) / N,
+                   v0 = -ancho + 2 * ancho * j / M, v1 = v0 + 2 * ancho / M;
+      const QVector3D a = punto(u0, v0), b = punto(u1, v0), c = punto(u1, v1), e = punto(u0, v1);
       QPolygonF p;
-      double z = 0;
-      for (auto [u, v] :
-           {std::pair{u0, v0}, std::pair{u1, v0}, std::pair{u1, v1}, std::pair{u0, v1}}) {
-        const auto a = punto(u, v);
-        p << QPointF(240 + a[0] * 150, 150 + a[1] * 150);
-        z += a[2];
-      }
-      const int tono = 150 + int(80 * std::cos(u0 / 2 + j * 0.2));
-      quads.push_back({p, z, QColor(tono, int(tono * 0.75), 60)});
+      for (const QVector3D& x : {a, b, c, e})
+        p << QPointF(s.width() / 2.0 + x.x() * 330, s.height() / 2.0 + x.y() * 330);
+      const QVector3D n = QVector3D::crossProduct(b - a, e - a).normalized();
+      const double l = 0.35 + 0.65 * std::abs(QVector3D::dotProduct(n, luz));
+      quads.push_back({p, (a.z() + b.z() + c.z() + e.z()) / 4,
+                       QColor::fromRgbF(float(0.98 * l), float(0.72 * l), float(0.25 * l)),
+                       j == 0       ? 0
+                       : j == M - 1 ? 1
+                                    : -1});
     }
-  std::sort(quads.begin(), quads.end(), [](const Quad& a, const Quad& b) { return a.z < b.z; });
-  q.setPen(Qt::NoPen);
+  std::sort(quads.begin(), quads.end(), [](const Quad& a, const Quad& b) { return a.z > b.z; });
+  const QPen borde(QColor(90, 50, 10), 3, Qt::SolidLine, Qt::RoundCap);
   for (const Quad& x : quads) {
+    q.setPen(QPen(x.c, 1.5));
     q.setBrush(x.c);
     q.drawPolygon(x.p);
+    if (x.borde >= 0) {
+      q.setPen(borde);
+      q.drawLine(x.borde == 0 ? QLineF(x.p[0], x.p[1]) : QLineF(x.p[2], x.p[3]));
+    }
   }
-  q.setBrush(Qt::black);  // the ant
-  q.drawEllipse(QPointF(392, 150), 5, 4);
-  q.drawEllipse(QPointF(400, 150), 4, 3);
-  q.drawEllipse(QPointF(406, 150), 3, 3);
+  // The ant, on the front of the strip, walking to the right.
+  const QVector3D h = punto(kPi / 2, 0);
+  const QPointF m(s.width() / 2.0 + h.x() * 330, s.height() / 2.0 + h.y() * 330);
+  q.setPen(QPen(Qt::black, 2.5));
+  for (int k = -1; k <= 1; ++k) {
+    q.drawLine(m + QPointF(k * 11, 0), m + QPointF(k * 11 - 9, 16));
+    q.drawLine(m + QPointF(k * 11, 0), m + QPointF(k * 11 + 7, -15));
+  }
+  q.drawLine(m + QPointF(18, -4), m + QPointF(30, -16));
+  q.setPen(Qt::NoPen);
+  q.setBrush(Qt::black);
+  q.drawEllipse(m + QPointF(-18, 0), 12, 8);
+  q.drawEllipse(m, 7, 6);
+  q.drawEllipse(m + QPointF(15, 0), 7, 7);
   q.end();
-  d.mapaDeBits(img, C(600, 1600, 4600, 2500), 24);
+  d.mapaDeBits(img, encajar(C(500, 1720, 4800, 2300), s), 24);
 }
 
+// A glass Klein bottle: a round body whose neck rises, bends over and comes down through the
+// body's own wall, runs on inside it (seen through the glass) and opens out into its bottom.
 void klein84(Diapositiva& d) {
-  QImage img = lienzo(360, 300);
+  const QSize s(700, 540);
+  QImage img = lienzo(s.width(), s.height());
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
-  const QColor vidrio(170, 220, 238), borde(40, 110, 140);
-  // The neck: a tube that rises from the body, bends over and comes down through its side.
-  QPainterPath cuello;
-  cuello.moveTo(150, 120);
-  cuello.cubicTo(150, 20, 300, 10, 300, 110);
-  cuello.cubicTo(300, 170, 230, 160, 190, 200);
+  const QColor vidrio(120, 190, 220, 80), borde(30, 95, 130), tenue(30, 95, 130, 120);
+  // The body: a round flask narrowing at the top into the neck; its outline open at the top,
+  // where the neck goes on.
+  QPainterPath pared;
+  pared.moveTo(276, 150);
+  pared.cubicTo(276, 230, 100, 230, 100, 370);
+  pared.cubicTo(100, 470, 200, 505, 300, 505);
+  pared.cubicTo(400, 505, 500, 470, 500, 370);
+  pared.cubicTo(500, 230, 324, 230, 324, 150);
+  QPainterPath cuerpo = pared;
+  cuerpo.closeSubpath();
+  // The neck's middle line: up from the body, over to the right, down through the right wall,
+  // and inside down to the bottom. Outside, it is drawn up to a point inside the body; inside,
+  // from a point outside it, so that the tube's flat ends are always clipped away.
+  QPainterPath arriba, dentro;
+  arriba.moveTo(300, 170);
+  arriba.cubicTo(300, 40, 600, 20, 610, 200);
+  arriba.cubicTo(616, 300, 520, 320, 440, 350);
+  dentro.moveTo(610, 200);
+  dentro.cubicTo(616, 300, 520, 320, 440, 350);
+  dentro.cubicTo(360, 380, 300, 390, 300, 440);
   QPainterPathStroker tubo;
-  tubo.setWidth(34);
+  tubo.setWidth(48);
   tubo.setCapStyle(Qt::FlatCap);
-  const QPainterPath t = tubo.createStroke(cuello);
-  q.setPen(QPen(borde, 4));
-  q.setBrush(vidrio);
-  q.drawPath(t);
-  // The body, a round flask, drawn over the start of the neck and under its end.
-  q.drawEllipse(QPointF(140, 200), 95, 80);
+  tubo.setJoinStyle(Qt::RoundJoin);
+  QPainterPath fuera;
+  fuera.addRect(QRectF(QPointF(0, 0), QSizeF(s)));
+  fuera = fuera.subtracted(cuerpo);
+  // The neck inside the body, seen through the glass: fainter, its edges dashed.
+  q.save();
+  q.setClipPath(cuerpo);
+  q.setPen(QPen(tenue, 2.5, Qt::DashLine));
+  q.setBrush(QColor(120, 190, 220, 50));
+  q.drawPath(tubo.createStroke(dentro).simplified());
+  // Where it opens out into the bottom: a funnel to a ring on the floor of the body.
+  QPainterPath embudo;
+  embudo.moveTo(276, 430);
+  embudo.cubicTo(276, 470, 220, 480, 210, 492);
+  embudo.moveTo(324, 430);
+  embudo.cubicTo(324, 470, 380, 480, 390, 492);
   q.setBrush(Qt::NoBrush);
-  q.drawEllipse(QPointF(190, 204), 16, 20);  // where the neck passes through the wall
-  q.drawEllipse(QPointF(150, 268), 34, 10);  // the mouth, opening inside at the bottom
-  q.setPen(QPen(Qt::white, 6));
-  q.drawArc(QRectF(70, 140, 90, 110), 110 * 16, 70 * 16);
+  q.drawPath(embudo);
+  q.restore();
+  // The body's glass over it.
+  q.setPen(Qt::NoPen);
+  q.setBrush(vidrio);
+  q.drawPath(cuerpo);
+  q.setPen(QPen(borde, 3.5));
+  q.setBrush(Qt::NoBrush);
+  q.drawPath(pared);
+  // The neck outside the body.
+  q.save();
+  q.setClipPath(fuera);
+  q.setBrush(QColor(120, 190, 220, 110));
+  q.drawPath(tubo.createStroke(arriba).simplified());
+  q.restore();
+  // Where the neck passes through the wall: the hole's rim.
+  q.setBrush(Qt::NoBrush);
+  q.setPen(QPen(borde, 3));
+  q.drawEllipse(QPointF(487, 318), 12, 25);
+  q.drawEllipse(QPointF(300, 494), 92, 11);
+  // Highlights on the glass.
+  q.setPen(QPen(QColor(255, 255, 255, 220), 8, Qt::SolidLine, Qt::RoundCap));
+  q.drawArc(QRectF(130, 260, 180, 220), 120 * 16, 60 * 16);
+  q.drawArc(QRectF(300, 50, 260, 220), 70 * 16, 50 * 16);
   q.end();
-  d.mapaDeBits(img, C(1300, 1560, 3300, 2500), 24);
+  d.mapaDeBits(img, encajar(C(1000, 1380, 3800, 2620), s), 24);
 }
 
 // Where two closed lines cross, with the angle between them there (radians, 0 to pi/2).
