@@ -228,7 +228,8 @@ void bultos32(Diapositiva& d) {
   d.mapaDeBits(luna, cajaDeImagen(luna, C(1500, 3440, 3900, 720)), 24);
 }
 
-// Snowy peaks under the stars: each mountain a lit face and a shaded face, its snow cap laid
+// Snowy peaks against a dark night, with no stars: turned, the dark is the depth of a cave and
+// the peaks hang from its roof. Each mountain a lit face and a shaded face, its snow cap laid
 // on the same two slopes from the summit down, with a ragged lower edge.
 void picos34(Diapositiva& d) {
   QImage img = lienzo(500, 300, QColor(20, 24, 60));
@@ -239,11 +240,6 @@ void picos34(Diapositiva& d) {
   cielo.setColorAt(0, QColor(10, 14, 44));
   cielo.setColorAt(1, QColor(40, 50, 96));
   q.fillRect(QRectF(0, 0, 500, 300), cielo);
-  Azar a(34);
-  q.setBrush(QColor(250, 250, 220));
-  for (int i = 0; i < 70; ++i)
-    q.drawEllipse(QPointF(a.entre(0, 500), a.entre(0, 140)), 1.2 + a.entre(0, 6) / 10.0,
-                  1.2 + a.entre(0, 6) / 10.0);
   // Far range first, then near; x of the summit, its height, half-widths of the base left and
   // right.
   const double picos[][4] = {{70, 110, 120, 100},  {200, 70, 110, 130}, {330, 100, 120, 90},
