@@ -134,7 +134,7 @@ QImage tridentePaso(int paso, QSize s) {
 
 void tribarra39(Diapositiva& d) {
   const QColor tonos[3] = {QColor(234, 234, 234), QColor(204, 51, 0), QColor(0, 128, 0)};
-  const std::vector<Faceta> f = triangoloPenrose(QPointF(0, 0), 10, 6, tonos);
+  const std::vector<Faceta> f = facetasTribarra(QPointF(0, 0), 10, 6, tonos);
   const Caja caja = C(1400, 1580, 3000, 2400);
   const auto v = encajar(f, caja);
   d.pluma(plumaNula);
@@ -393,16 +393,38 @@ void anillo47(Diapositiva& d) {
     const double u = std::fmod(3 * t / (2 * kPi), 1.0);
     return ri + (re - ri) * u;
   };
+  // A face lies flat where it is wide and stands up as a wall where it is narrow; standing, it
+  // takes the light (from the upper left) by the way it faces, in or out, so each strip
+  // brightens and darkens along the ring, and is a little darker at the fold than at its rim.
+  const QPointF luz(-0.7071, -0.7071);
+  auto tono = [&](QColor base, double alzado, QPointF normal, double borde) {
+    const double k = 1 + alzado * (0.45 * QPointF::dotProduct(normal, luz) - 0.12) + borde;
+    auto canal = [&](int v) { return std::clamp(int(std::lround(v * k)), 0, 255); };
+    return QColor(canal(base.red()), canal(base.green()), canal(base.blue()));
+  };
   const int n = 720;
   QPainter q(&img);
   q.setPen(Qt::NoPen);
   for (int i = 0; i < n; ++i) {
-    const double t0 = 2 * kPi * i / n, t1 = 2 * kPi * (i + 1) / n;
+    const double t0 = 2 * kPi * i / n, t1 = 2 * kPi * (i + 1) / n, tm = (t0 + t1) / 2;
     const int k = 3 * i / n;  // which third
     const double a0 = arista(t0), a1 = i % (n / 3) == n / 3 - 1 ? re : arista(t1);
-    q.setBrush(tonos[(k + 1) % 3]);  // the inner strip: the face that is growing
+    const double am = (a0 + a1) / 2, ancho = re - ri;
+    const QPointF fuera(std::cos(tm), std::sin(tm));
+    // The inner strip: the face that is growing, standing as the inner wall while narrow.
+    QLinearGradient g(punto(ri, tm), punto(am, tm));
+    const QColor dentro = tonos[(k + 1) % 3];
+    const double alzadoDentro = 1 - (am - ri) / ancho;
+    g.setColorAt(0, tono(dentro, alzadoDentro, -fuera, 0.06));
+    g.setColorAt(1, tono(dentro, alzadoDentro, -fuera, -0.08));
+    q.setBrush(g);
     q.drawPolygon(QPolygonF({punto(ri, t0), punto(a0, t0), punto(a1, t1), punto(ri, t1)}));
-    q.setBrush(tonos[k]);  // the outer strip: the face that is going
+    // The outer strip: the face that is going, turning down into the outer wall.
+    QLinearGradient h(punto(am, tm), punto(re, tm));
+    const double alzadoFuera = 1 - (re - am) / ancho;
+    h.setColorAt(0, tono(tonos[k], alzadoFuera, fuera, -0.08));
+    h.setColorAt(1, tono(tonos[k], alzadoFuera, fuera, 0.04));
+    q.setBrush(h);
     q.drawPolygon(QPolygonF({punto(a0, t0), punto(re, t0), punto(re, t1), punto(a1, t1)}));
   }
   q.setRenderHint(QPainter::Antialiasing);
@@ -467,7 +489,7 @@ void etiquetaDePaso(Diapositiva& d, int x, int y, int n) {
 
 void pasos64(Diapositiva& d) {
   const QColor tonos[3] = {QColor(234, 234, 234), QColor(204, 51, 0), QColor(0, 128, 0)};
-  const std::vector<Faceta> f = triangoloPenrose(QPointF(0, 0), 1, 5, tonos);
+  const std::vector<Faceta> f = facetasTribarra(QPointF(0, 0), 1, 5, tonos);
   const Tribarra vista = tribarra(5);
   // The guides: the outline's hole is the inner triangle; the outer one is the same triangle
   // grown about its centre to the outline's long sides, and the middle one lies half way.
