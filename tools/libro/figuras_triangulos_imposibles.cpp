@@ -395,10 +395,12 @@ void anillo47(Diapositiva& d) {
   };
   // A face lies flat where it is wide and stands up as a wall where it is narrow; standing, it
   // takes the light (from the upper left) by the way it faces, in or out, so each strip
-  // brightens and darkens along the ring, and is a little darker at the fold than at its rim.
+  // brightens and darkens along the ring. Across the ring the light falls off a little
+  // outwards, the same for every face, so no seam shows where one third meets the next.
   const QPointF luz(-0.7071, -0.7071);
-  auto tono = [&](QColor base, double alzado, QPointF normal, double borde) {
-    const double k = 1 + alzado * (0.45 * QPointF::dotProduct(normal, luz) - 0.12) + borde;
+  auto tono = [&](QColor base, double alzado, QPointF normal, double r) {
+    const double k = 1 + alzado * (0.45 * QPointF::dotProduct(normal, luz) - 0.12) + 0.05 -
+                     0.11 * (r - ri) / (re - ri);
     auto canal = [&](int v) { return std::clamp(int(std::lround(v * k)), 0, 255); };
     return QColor(canal(base.red()), canal(base.green()), canal(base.blue()));
   };
@@ -415,15 +417,15 @@ void anillo47(Diapositiva& d) {
     QLinearGradient g(punto(ri, tm), punto(am, tm));
     const QColor dentro = tonos[(k + 1) % 3];
     const double alzadoDentro = 1 - (am - ri) / ancho;
-    g.setColorAt(0, tono(dentro, alzadoDentro, -fuera, 0.06));
-    g.setColorAt(1, tono(dentro, alzadoDentro, -fuera, -0.08));
+    g.setColorAt(0, tono(dentro, alzadoDentro, -fuera, ri));
+    g.setColorAt(1, tono(dentro, alzadoDentro, -fuera, am));
     q.setBrush(g);
     q.drawPolygon(QPolygonF({punto(ri, t0), punto(a0, t0), punto(a1, t1), punto(ri, t1)}));
     // The outer strip: the face that is going, turning down into the outer wall.
     QLinearGradient h(punto(am, tm), punto(re, tm));
     const double alzadoFuera = 1 - (re - am) / ancho;
-    h.setColorAt(0, tono(tonos[k], alzadoFuera, fuera, -0.08));
-    h.setColorAt(1, tono(tonos[k], alzadoFuera, fuera, 0.04));
+    h.setColorAt(0, tono(tonos[k], alzadoFuera, fuera, am));
+    h.setColorAt(1, tono(tonos[k], alzadoFuera, fuera, re));
     q.setBrush(h);
     q.drawPolygon(QPolygonF({punto(a0, t0), punto(re, t0), punto(re, t1), punto(a1, t1)}));
   }
