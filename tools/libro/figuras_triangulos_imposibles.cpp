@@ -158,46 +158,66 @@ const QPen kTrazo41(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
 
 // One tribar for a box of the panel, as beams, on a one-bit bitmap; the box reaches down over
 // its label, which the bitmap leaves clear.
-std::vector<PiezaViga> tribarra41(QSize s, double pliegue = 0.5) {
-  return encajadas(vigasImposibles({.lados = 3, .ancho = 32, .giro = 0, .pliegue = pliegue}),
-                   QRectF(4, 4, s.width() - 8, s.height() * 0.9 - 8));
+std::vector<PiezaViga> tribarra41(QSize s, double pliegue = 0.5, double ancho = 32,
+                                  double margen = 4) {
+  return encajadas(vigasImposibles({.lados = 3, .ancho = ancho, .giro = 0, .pliegue = pliegue}),
+                   QRectF(margen, margen, s.width() - 2 * margen, s.height() * 0.9 - 2 * margen));
 }
 
-// Round bars: no fold between the two faces a beam shows, only shading lines along it, close
-// together at its two edges and none along its middle, where the light falls.
+// Round bars: no fold between the two faces a beam shows; each beam shaded across as a
+// cylinder lit from the upper left (dark under its rim, a bright streak near its top), in
+// dots of an ordered screen since the bitmap has one bit, and each elbow rounded.
 QImage redondas41(QSize s) {
   QImage img = lienzoTransparente(s.width(), s.height());
-  QPainter q(&img);
-  q.setRenderHint(QPainter::Antialiasing, false);
-  auto v = tribarra41(s);
+  auto v = tribarra41(s, 0.5, 32, 14);
+  // The light, across the page and towards the eye.
+  const double lx = -0.45, ly = -0.6, lz = 0.66;
+  static const int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
   for (size_t i = 0; i < v.size(); ++i) {
     PiezaViga& p = v[i];
     const bool fuera = i % 2 == 0;
-    QPainterPath forma;
-    forma.addPolygon(QPolygonF(QList<QPointF>(p.puntos.begin(), p.puntos.end())));
-    forma.closeSubpath();
-    q.setPen(Qt::NoPen);
-    q.setBrush(Qt::white);
-    q.drawPath(forma);
-    q.save();
-    q.setClipPath(forma);
-    // The piece's edge on the beam's outline, and the way into the piece from it.
-    const QLineF borde =
-        fuera ? QLineF(p.puntos[0], p.puntos[1]) : QLineF(p.puntos[2], p.puntos[3]);
+    // Round the outer tip of the corner into an elbow: its cut becomes a half ellipse.
+    if (fuera) {
+      const QPointF c = p.puntos[0], e = p.puntos[3];
+      const QPointF m = (c + e) / 2, d = c - e;
+      QPointF n(-d.y(), d.x());
+      const QPointF medio = (p.puntos[1] + p.puntos[2]) / 2;
+      if (QPointF::dotProduct(medio - m, n) > 0) n = -n;
+      std::vector<QPointF> r = {p.puntos[0], p.puntos[1], p.puntos[2], p.puntos[3]};
+      for (int k = 1; k < 12; ++k) {
+        const double t = kPi * k / 12;
+        r.push_back(m + d / 2 * -std::cos(t) + n * (0.5 * std::sin(t)));
+      }
+      p.puntos = r;
+      p.trazos = std::vector<bool>(r.size(), true);
+      p.trazos[1] = p.trazos[2] = false;
+    } else {
+      p.trazos = {false, true, true, false};
+    }
+    // Across the beam: from its outer edge (0) to its inner edge (1).
+    const QLineF borde = p.eje;
     const QPointF d = (borde.p2() - borde.p1()) / borde.length();
     QPointF n(-d.y(), d.x());
-    const QPointF otro = fuera ? p.puntos[2] : p.puntos[0];
-    if (QPointF::dotProduct(otro - borde.p1(), n) < 0) n = -n;
-    const double ancho = QPointF::dotProduct(otro - borde.p1(), n);
-    q.setPen(QPen(Qt::black, 1));
-    for (double t : {0.05, 0.14, 0.27, 0.45}) {
-      const QPointF o = borde.p1() + n * (t * ancho);
-      q.drawLine(o - d * 1000, o + d * 1000);
-    }
-    q.restore();
-    p.trazos = fuera ? std::vector<bool>{true, false, false, true}
-                     : std::vector<bool>{false, true, true, false};
+    const QPointF hacia = v[fuera ? i + 1 : i].puntos[2];  // on the inner edge
+    if (QPointF::dotProduct(hacia - borde.p1(), n) < 0) n = -n;
+    const double ancho = QPointF::dotProduct(hacia - borde.p1(), n);
+    const QPolygonF forma(QList<QPointF>(p.puntos.begin(), p.puntos.end()));
+    const QRect r = forma.boundingRect().toAlignedRect() & img.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x) {
+        const QPointF c(x + 0.5, y + 0.5);
+        if (!forma.containsPoint(c, Qt::OddEvenFill)) continue;
+        const double u = std::clamp(QPointF::dotProduct(c - borde.p1(), n) / ancho, 0.0, 1.0);
+        const double t = (u - 0.5) * kPi;  // the surface's slope: outwards at the rim
+        const double luz =
+            std::max(0.0, (n.x() * lx + n.y() * ly) * std::sin(t) + lz * std::cos(t));
+        const double brillo = std::min(1.0, 0.12 + 0.95 * luz);
+        img.setPixel(x, y,
+                     brillo * 16 > bayer[y % 4][x % 4] + 0.5 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+      }
   }
+  QPainter q(&img);
+  q.setRenderHint(QPainter::Antialiasing, false);
   q.setPen(kTrazo41);
   for (const QLineF& l : aristasDe(v)) q.drawLine(l);
   return img;
@@ -241,7 +261,7 @@ QImage cinta41(QSize s) {
   QImage img = lienzoTransparente(s.width(), s.height());
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing, false);
-  pintarVigas(q, tribarra41(s, 0.88), tonosGrabados(), kTrazo41);
+  pintarVigas(q, tribarra41(s, 0.84, 19), tonosGrabados(), kTrazo41);
   return img;
 }
 
