@@ -845,7 +845,8 @@ void redBarra(QPainter& q, QPointF o, double w, int largo, const QColor (&tonos)
              QString::number(numero));
 }
 
-// A paper model: the nets of its three bars, and the bars glued at right angles, from the side.
+// A paper model: the nets of its three bars, the bars glued at right angles, from the side, and
+// below them the triangle one eye sees from the right spot.
 void papel82(Diapositiva& d) {
   const Caja caja = C(300, 1540, 5300, 2420);
   const QSize s = tamanoParaCaja(caja, 1080);
@@ -858,21 +859,46 @@ void papel82(Diapositiva& d) {
   for (int i = 0; i < 3; ++i)
     redBarra(q, QPointF(20 + w * 0.4 + i * w * 5.1, 8 + w * 1.4), w, largos[i], tonos, i + 1);
   std::vector<Faceta> g = cadenaDesde(6, 1, -0.25, 0.42, tonos);
-  QRectF bg;
-  for (const Faceta& x : g)
-    for (const QPointF& p : x.puntos) bg |= QRectF(p, QSizeF(1e-3, 1e-3));
-  const QRectF sitio(w * 15.8, 20, s.width() - w * 15.8 - 10, s.height() - 40);
-  const double kg = std::min(sitio.width() / bg.width(), sitio.height() / bg.height());
-  QTransform m;
-  m.translate(sitio.center().x(), sitio.center().y());
-  m.scale(kg, kg);
-  m.translate(-bg.center().x(), -bg.center().y());
+  const double x0 = w * 15.8, ancho = s.width() - x0 - 10;
+  // The model above; below, what one eye sees from the right spot: the bars closed.
+  const QRectF sitio(x0, 14, ancho, s.height() * 0.56);
+  const std::vector<Faceta> cerrado = facetasTribarra(QPointF(0, 0), 1, 6, tonos);
+  const QRectF abajo(x0 + ancho * 0.42, s.height() * 0.62, ancho * 0.56, s.height() * 0.36);
   // Card has no seams: each face in its tone, its rim in the same tone.
-  for (const Faceta& x : g) {
-    q.setPen(QPen(x.color, 1.5));
-    q.setBrush(x.color);
-    q.drawPolygon(m.map(poli(x)));
-  }
+  auto pintar = [&](const std::vector<Faceta>& f, const QRectF& r) {
+    QRectF b;
+    for (const Faceta& x : f)
+      for (const QPointF& p : x.puntos) b |= QRectF(p, QSizeF(1e-3, 1e-3));
+    const double k = std::min(r.width() / b.width(), r.height() / b.height());
+    QTransform m;
+    m.translate(r.center().x(), r.center().y());
+    m.scale(k, k);
+    m.translate(-b.center().x(), -b.center().y());
+    for (const Faceta& x : f) {
+      q.setPen(QPen(x.color, 1.5));
+      q.setBrush(x.color);
+      q.drawPolygon(m.map(poli(x)));
+    }
+  };
+  pintar(g, sitio);
+  pintar(cerrado, abajo);
+  // One eye looking at it, along a dotted line of sight.
+  const QPointF ojo(x0 + ancho * 0.14, abajo.center().y());
+  const double r = ancho * 0.075;
+  QPainterPath almendra;
+  almendra.moveTo(ojo + QPointF(-r * 1.6, 0));
+  almendra.quadTo(ojo + QPointF(0, -r * 1.5), ojo + QPointF(r * 1.6, 0));
+  almendra.quadTo(ojo + QPointF(0, r * 1.5), ojo + QPointF(-r * 1.6, 0));
+  q.setPen(QPen(QColor(60, 40, 30), 2));
+  q.setBrush(Qt::white);
+  q.drawPath(almendra);
+  q.setBrush(QColor(70, 110, 160));
+  q.setPen(Qt::NoPen);
+  q.drawEllipse(ojo + QPointF(r * 0.5, 0), r * 0.7, r * 0.7);
+  q.setBrush(Qt::black);
+  q.drawEllipse(ojo + QPointF(r * 0.6, 0), r * 0.32, r * 0.32);
+  q.setPen(QPen(QColor(60, 40, 30), 2, Qt::DotLine));
+  q.drawLine(ojo + QPointF(r * 2.1, 0), QPointF(abajo.left() + abajo.width() * 0.12, ojo.y()));
   q.end();
   d.mapaDeBits(enPaleta(img), caja, 8);
 }
