@@ -59,7 +59,7 @@ struct Tribarra {
 // Penrose's triangle from a chain of cubes, painted from the farthest, with its first corner
 // mended: the chain's first cube comes last, over the upright's top, but so must the cube after
 // it, or the upright's front face runs up past the top bar as if the bar passed behind it. Drawn
-// again, that cube's top and side carry the top bar over the upright, a true corner.
+// last, that cube's top and side carry the top bar over the upright, a true corner.
 inline std::vector<Faceta> facetasTribarra(QPointF origen, double lado, int cubos,
                                            const QColor (&tonos)[3]) {
   std::vector<Faceta> f = triangoloPenrose(origen, lado, cubos, tonos);
@@ -67,9 +67,12 @@ inline std::vector<Faceta> facetasTribarra(QPointF origen, double lado, int cubo
   auto pr = [&](double x, double y, double z) {
     return origen + QPointF((x - y) * cx, (x + y) * cy - z * lado);
   };
+  // Moved, not copied: painted first it would be covered anyway.
   const auto caras = carasCubo(pr, 1, 0, 0);
-  f.push_back({caras[0], tonos[0]});
-  f.push_back({caras[2], tonos[2]});
+  for (int c : {0, 2}) {
+    std::erase_if(f, [&](const Faceta& x) { return x.puntos == caras[c]; });
+    f.push_back({caras[c], tonos[c]});
+  }
   return f;
 }
 
