@@ -332,7 +332,7 @@ class TestLibro : public QObject {
     QTest::newRow("pajaro: discos") << p6 << int(F::META_ELLIPSE) << -1 << 20;
     QTest::newRow("pajaro: barras") << p6 << int(F::META_PATBLT) << -1 << 4;
     QTest::newRow("pajaro: recortes") << p6 << int(F::META_POLYGON) << -1 << 8;
-    QTest::newRow("64: trazos") << "lamu064-Picture1.wmf" << int(F::META_POLYLINE) << 2 << 52;
+    QTest::newRow("64: trazos") << "lamu064-Picture1.wmf" << int(F::META_POLYLINE) << 2 << 48;
     QTest::newRow("64: caras") << "lamu064-Picture1.wmf" << int(F::META_POLYGON) << -1 << 36;
     QTest::newRow("75: bloques") << "lamu075-Picture1.wmf" << int(F::META_POLYGON) << -1 << 62;
     QTest::newRow("104: flecha") << "lamu104-Picture1.wmf" << int(F::META_POLYLINE) << 49 << 1;

@@ -56,11 +56,31 @@ struct Tribarra {
   }
 };
 
-// Penrose's triangle from a chain of cubes (see triangoloPenrose), gathered into its faces and
-// edges. Its arms are `cubos` bar widths long; it points right, with one upright bar.
+// Penrose's triangle from a chain of cubes, painted from the farthest, with its first corner
+// mended: the chain's first cube comes last, over the upright's top, but so must the cube after
+// it, or the upright's front face runs up past the top bar as if the bar passed behind it. Drawn
+// last, that cube's top and side carry the top bar over the upright, a true corner.
+inline std::vector<Faceta> facetasTribarra(QPointF origen, double lado, int cubos,
+                                           const QColor (&tonos)[3]) {
+  std::vector<Faceta> f = triangoloPenrose(origen, lado, cubos, tonos);
+  const double cx = 0.8660254037844386 * lado, cy = 0.5 * lado;
+  auto pr = [&](double x, double y, double z) {
+    return origen + QPointF((x - y) * cx, (x + y) * cy - z * lado);
+  };
+  // Moved, not copied: painted first it would be covered anyway.
+  const auto caras = carasCubo(pr, 1, 0, 0);
+  for (int c : {0, 2}) {
+    std::erase_if(f, [&](const Faceta& x) { return x.puntos == caras[c]; });
+    f.push_back({caras[c], tonos[c]});
+  }
+  return f;
+}
+
+// That triangle gathered into its faces and edges. Its arms are `cubos` bar widths long; it points
+// right, with one upright bar.
 inline Tribarra tribarra(int cubos = 5) {
   const QColor tonos[3] = {QColor(1, 0, 0), QColor(2, 0, 0), QColor(3, 0, 0)};
-  const std::vector<Faceta> f = triangoloPenrose(QPointF(0, 0), 1, cubos, tonos);
+  const std::vector<Faceta> f = facetasTribarra(QPointF(0, 0), 1, cubos, tonos);
   Tribarra v;
   // What the later cubes leave of each facet, gathered by tone.
   QPainterPath encima;
