@@ -56,24 +56,10 @@ struct Tribarra {
   }
 };
 
-// Penrose's triangle from a chain of cubes, painted from the farthest, with its first corner
-// mended: the chain's first cube comes last, over the upright's top, but so must the cube after
-// it, or the upright's front face runs up past the top bar as if the bar passed behind it. Drawn
-// last, that cube's top and side carry the top bar over the upright, a true corner.
+// Penrose's triangle from a chain of cubes, painted from the farthest, every corner a true one.
 inline std::vector<Faceta> facetasTribarra(QPointF origen, double lado, int cubos,
                                            const QColor (&tonos)[3]) {
-  std::vector<Faceta> f = triangoloPenrose(origen, lado, cubos, tonos);
-  const double cx = 0.8660254037844386 * lado, cy = 0.5 * lado;
-  auto pr = [&](double x, double y, double z) {
-    return origen + QPointF((x - y) * cx, (x + y) * cy - z * lado);
-  };
-  // Moved, not copied: painted first it would be covered anyway.
-  const auto caras = carasCubo(pr, 1, 0, 0);
-  for (int c : {0, 2}) {
-    std::erase_if(f, [&](const Faceta& x) { return x.puntos == caras[c]; });
-    f.push_back({caras[c], tonos[c]});
-  }
-  return f;
+  return triangoloPenrose(origen, lado, cubos, tonos);
 }
 
 // That triangle gathered into its faces and edges. Its arms are `cubos` bar widths long; it points
