@@ -43,26 +43,30 @@ void portico50(Diapositiva& d) {
   d.pluma(plumaNula);
   for (int i = 0; i < 3; ++i) {
     const int a = X(2 * i), b = X(2 * i + 1), w = b - a;
-    d.pincel({BS_SOLID, {170, 165, 155}});  // the shaded right side of the column
-    d.poligono(
-        {P(a + w * 2 / 3, dintel), P(b, dintel), P(b, finColumnas), P(a + w * 2 / 3, finColumnas)});
-    d.pincel({BS_SOLID, {200, 195, 185}});  // and its left
-    d.poligono({P(a, dintel), P(a + w / 5, dintel), P(a + w / 5, finColumnas), P(a, finColumnas)});
-    d.pincel({BS_SOLID, {150, 145, 135}});  // the round foot of the capital under the lintel
-    d.poligono({P(a, dintel), P(b, dintel), P(b - w / 6, dintel + 50), P(a + w / 2, dintel + 70),
+    // A round column in three flat tones: the stone, the light down its left and the shade
+    // down its right that also rounds the foot of the capital under the lintel.
+    d.pincel({BS_SOLID, {200, 194, 182}});
+    d.poligono({P(a, dintel), P(b, dintel), P(b, finColumnas), P(a, finColumnas)});
+    d.pincel({BS_SOLID, {244, 241, 233}});
+    d.poligono({P(a + w / 8, dintel + 50), P(a + w * 3 / 8, dintel + 60),
+                P(a + w * 3 / 8, finColumnas), P(a + w / 8, finColumnas)});
+    d.pincel({BS_SOLID, {140, 134, 122}});
+    d.poligono({P(a, dintel), P(b, dintel), P(b, finColumnas), P(a + w * 3 / 4, finColumnas),
+                P(a + w * 3 / 4, dintel + 60), P(a + w / 2, dintel + 75),
                 P(a + w / 6, dintel + 50)});
   }
   d.pincel({BS_SOLID, colores::verdeOscuro});
   d.rellenar(C(izq, base, X(0) - izq, suelo - base));
   d.rellenar(C(X(2), base, X(3) - X(2), suelo - base));
   d.rellenar(C(X(5), base, der - X(5), suelo - base));
-  d.rellenar(C(izq, suelo - 60, der - izq, 60));  // the plinth
+  const int zocalo = 170;  // the solid strip under the gaps, so they read as holes in the base
+  d.rellenar(C(izq, suelo - zocalo, der - izq, zocalo));
   for (int k = 0; k < 2; ++k) {
     const int a = X(3 * k), m = X(3 * k + 1), b = X(3 * k + 2);
-    d.pincel({BS_SOLID, {215, 222, 228}});  // through the gap, the air
-    d.poligono({P(a, base), P(m, base), P(m, suelo - 60), P(a, suelo - 60)});
-    d.pincel({BS_SOLID, {40, 110, 55}});  // the gap's inner side wall
-    d.poligono({P(m, base), P(b, base), P(b, suelo - 60), P(m, suelo - 60 - f6 / 2)});
+    d.pincel({BS_SOLID, {226, 232, 238}});  // through the gap, the air
+    d.poligono({P(a, base), P(b, base), P(b, suelo - zocalo), P(a, suelo - zocalo)});
+    d.pincel({BS_SOLID, {18, 70, 32}});  // the gap's inner side wall, in deep shade
+    d.poligono({P(m, base), P(b, base), P(b, suelo - zocalo), P(m, suelo - zocalo - f6 / 2)});
   }
   d.pincel({BS_SOLID, {110, 185, 120}});
   d.poligono({P(izq, base), P(izq + f, base - f6), P(X(0) + f, base - f6), P(X(0), base)});
