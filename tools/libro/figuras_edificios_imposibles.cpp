@@ -163,7 +163,7 @@ void elefante51(Diapositiva& d) {
   // The skin's tone runs down the legs and fades out in gentle steps before the feet, so no
   // tone tells the legs above from the air below.
   for (int k = 0; k < 4; ++k) {
-    const int t = 226 + k * 8, y = int(arco) + 40 + k * 170;
+    const int t = 223 + k * 8, y = int(arco) + 40 + k * 170;
     d.pincel({BS_SOLID, {uint8_t(t), uint8_t(t), uint8_t(t - 2)}});
     d.poligono({P(int(L[0]), y), P(int(L[9]), y), P(int(L[9]), y + 170), P(int(L[0]), y + 170)});
   }
