@@ -65,6 +65,8 @@ struct V3 {
 struct Cabeza {
   enum Tipo { Anciana, Nino, Barbudo } tipo;
   double guinada, cabeceo;  // turn about the vertical axis, nod about the horizontal one
+  double corre = 0;         // how far the frame looks right of the head's centre, in head units
+  double aire = 1;          // how much more of the scene the frame takes in
 };
 
 double elipsoide(V3 p, V3 c, V3 r) {  // an approximate distance, good enough to march
@@ -140,10 +142,10 @@ QImage caraMooney(const Cabeza& c, int w, int h, V3 luz, Azar& azar, int k) {
   for (int i = 0; i < 5; ++i)
     manchas.push_back(
         {QPointF(azar.entre(0, w), azar.entre(0, h)), azar.entre(10, 24) / 100.0 * w});
-  const double escala = 2.5 / h;
+  const double escala = 2.5 * c.aire / h;
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
-      const double px = (x - w / 2.0) * escala, py = (y - h / 2.0) * escala;
+      const double px = (x - w / 2.0) * escala + c.corre, py = (y - h / 2.0) * escala;
       V3 p{px, py, 3};
       double t = 0;
       bool toca = false;
@@ -188,9 +190,11 @@ void mooney19(Diapositiva& d) {
   // Three heads, each lit hard from its own side and cut into black and white, each in a frame
   // of its own with white gutters between.
   Azar azar(19);
-  const Cabeza cabezas[3] = {{Cabeza::Anciana, 0.35, 0.55},   // an old woman looking down
-                             {Cabeza::Nino, -0.2, -0.1},      // a laughing child
-                             {Cabeza::Barbudo, 1.45, 0.05}};  // a bearded man in profile
+  const Cabeza cabezas[3] = {{Cabeza::Anciana, 0.35, 0.55},  // an old woman looking down
+                             {Cabeza::Nino, -0.2, -0.1},     // a laughing child
+                             // A bearded man in profile: his nose juts out to the right, so
+                             // the frame is moved towards it and takes in a little more.
+                             {Cabeza::Barbudo, 1.45, 0.05, 0.2, 1.12}};
   const V3 luces[3] = {{-0.8, -0.7, 0.45}, {0.9, -0.5, 0.5}, {0.5, -0.8, 0.6}};
   // Painted at twice the size it shows, so that the player's shrink keeps the patches smooth.
   const int k = 2, pw = 150 * k, ph = 206 * k, hueco = 20 * k, marco = 3 * k;
