@@ -245,27 +245,21 @@ void polillas16(Diapositiva& d) {
     q.setBrush(QColor(200, 194, 182, 150));
     q.drawRect(QRectF(0, a.entre(0, h), w, a.entre(4, 14)));
   }
-  q.setBrush(QColor(208, 202, 190));
+  q.setBrush(QColor(204, 198, 186));
   q.drawPath(polillas);
+  // The moths' marks are the bark's own dashes, at the same angle, size and tone, only
+  // thicker on the wings: the eye finds a moth by a patch of denser dashes with a wing's edge.
   const Aspecto aspecto = [&](QPointF p, bool dentro) {
     Textura t;
-    t.densidad = dentro ? 0.5 : 0.13;
+    t.densidad = dentro ? 0.42 : 0.13;
     if (p.x() < 150 && p.y() > 252) t.densidad = 0.01;  // a pale patch under the label
     t.radio = 4 + 10 * std::abs(std::sin(p.x() * 0.13 + p.y() * 0.71));
-    t.alargado = dentro ? 0.3 : 0.14;
+    t.alargado = 0.14;
     t.irregular = 0.35;
     const int n = int(std::abs(p.x() * 7 + p.y() * 13)) % 3;
-    t.tono = dentro ? QColor(44 + 14 * n, 38 + 10 * n, 33 + 8 * n)
-                    : QColor(38 + 14 * n, 32 + 10 * n, 28 + 8 * n);
+    t.tono = QColor(38 + 14 * n, 32 + 10 * n, 28 + 8 * n);
     t.giro = 0.06 * std::sin(p.x() / 37);
-    if (dentro) {
-      for (const QTransform& s : sitios) {
-        const QPointF c = s.map(QPointF(0, 0));
-        if (std::hypot(p.x() - c.x(), p.y() - c.y()) < 46)
-          t.giro = 0.3 * std::atan2(p.y() - c.y(), std::abs(p.x() - c.x()) + 1);
-      }
-      t.radio = 2.5 + 0.5 * t.radio;
-    }
+    if (dentro) t.radio = 3 + 0.7 * t.radio;  // the wings are small: a little shorter dashes
     t.cruza = 0.3;
     return t;
   };
@@ -281,11 +275,6 @@ void polillas16(Diapositiva& d) {
                        {180, 142},
                        {158, 150},
                        {130, 162}}));
-  // Each moth's body down the middle of its wings.
-  for (const QTransform& s : sitios) {
-    q.setBrush(QColor(104, 96, 86));
-    q.drawPath(s.map(contorno({{0, -21}, {2, -14}, {1.5, 6}, {0, 8}, {-1.5, 6}, {-2, -14}})));
-  }
   q.end();
   const int x0 = 500, y0 = 1680, u = 8;  // slide units per field pixel
   enmarcar(img, QColor(120, 112, 100), 2);
@@ -295,22 +284,20 @@ void polillas16(Diapositiva& d) {
     // On even field pixels, so that the piece cut from the bark starts on a whole pixel.
     QRect r = s.map(curvaPor(kPolilla)).boundingRect().toAlignedRect().adjusted(-2, -2, 2, 2);
     r = QRect(r.x() & ~1, r.y() & ~1, (r.width() + 3) & ~1, (r.height() + 3) & ~1);
-    QImage m =
-        img.copy(QRect(int(r.x() * k), int(r.y() * k), int(r.width() * k), int(r.height() * k)))
-            .convertToFormat(QImage::Format_ARGB32);
-    QImage forma(m.size(), QImage::Format_ARGB32);
-    forma.fill(Qt::transparent);
+    // The colour bitmap is the bark itself over the whole piece, not only inside the moth:
+    // where the shrunk mask turns grey along the outline, bark over the same bark stays bark.
+    const QImage color =
+        img.copy(QRect(int(r.x() * k), int(r.y() * k), int(r.width() * k), int(r.height() * k)));
+    QImage forma(color.size(), QImage::Format_RGB32);
+    forma.fill(Qt::black);
     QPainter p(&forma);
     p.scale(k, k);
     p.translate(-r.topLeft());
     p.setPen(Qt::NoPen);
-    p.setBrush(Qt::black);
+    p.setBrush(Qt::white);
     p.drawPath(s.map(curvaPor(kPolilla)));
     p.end();
-    for (int y = 0; y < m.height(); ++y)
-      for (int x = 0; x < m.width(); ++x)
-        if (qAlpha(forma.pixel(x, y)) < 128) m.setPixel(x, y, qRgba(255, 255, 255, 0));
-    d.mascara(m, C(x0 + r.x() * u, y0 + r.y() * u, r.width() * u, r.height() * u), 24);
+    d.mascara(forma, color, C(x0 + r.x() * u, y0 + r.y() * u, r.width() * u, r.height() * u), 24);
   }
 }
 
