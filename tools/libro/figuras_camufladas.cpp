@@ -339,7 +339,8 @@ void dalmata18(Diapositiva& d) {
     t.giro = std::sin(p.x() / 70) * 0.8;
     t.irregular = 0.5;
     if (dentro) {  // his spots: as big as the shade's blotches, only fewer
-      t.densidad = p.x() < 200 ? 0.08 : 0.2;  // the head, small, with fewer
+      // Fewer on the head and legs, which are narrow: a spot there would cut them in two.
+      t.densidad = p.x() < 200 || p.y() > 196 ? 0.06 : 0.2;
       return t;
     }
     // The shade: thick under the crown at the top left, in slow patches elsewhere, with a few
@@ -350,7 +351,11 @@ void dalmata18(Diapositiva& d) {
     for (const auto& [x, y, r] : {std::tuple{560.0, 60.0, 40.0}, std::tuple{600.0, 250.0, 30.0},
                                   std::tuple{360.0, 30.0, 34.0}, std::tuple{230.0, 70.0, 30.0},
                                   std::tuple{470.0, 40.0, 30.0}})
-      luz = std::max(luz, std::exp(-std::pow(std::hypot(p.x() - x, p.y() - y) / r, 2)));
+      luz = std::max(luz,
+                     std::exp(-std::pow(
+                         std::hypot(p.x() - x, p.y() - y) /
+                             (r * (1 + 0.2 * std::sin(3 * std::atan2(p.y() - y, p.x() - x) + x))),
+                         2)));
     t.densidad = std::clamp(0.05 + 0.7 * parches + 0.5 * copa - 0.9 * luz, 0.0, 0.95);
     // Close to the dog the shade thickens, and under his belly lies his own shadow; only along
     // part of his back is his edge lost in the light.
@@ -359,8 +364,8 @@ void dalmata18(Diapositiva& d) {
         (p.x() > 350 && p.x() < 420 && p.y() < 112) || (p.x() > 496 && p.y() < 150);
     if (cerca && !perdido) t.densidad = std::max(t.densidad, 0.7);
     // The lowered head and neck are the key to him: their outline is the thickest.
-    if (p.x() < 262 && enPerro.cerca(p, 18)) t.densidad = std::max(t.densidad, 0.9);
-    if (p.x() > 250 && p.x() < 500 && p.y() > 184) t.densidad = std::max(t.densidad, 0.7);
+    if (p.x() < 262 && enPerro.cerca(p, 18)) t.densidad = std::max(t.densidad, 0.95);
+    if (p.x() > 250 && p.x() < 500 && p.y() > 184) t.densidad = std::max(t.densidad, 0.75);
     t.radio += 3 * copa;
     t.cruza = 0.03;
     // The trunk of the tree, at the left, in long dark streaks of bark.
