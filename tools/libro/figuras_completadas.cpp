@@ -4,6 +4,8 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <thread>
+#include <vector>
 
 #include "azar.h"
 #include "barras.h"
@@ -65,6 +67,8 @@ struct V3 {
 struct Cabeza {
   enum Tipo { Anciana, Nino, Barbudo } tipo;
   double guinada, cabeceo;  // turn about the vertical axis, nod about the horizontal one
+  double corre = 0;         // how far the frame looks right of the head's centre, in head units
+  double aire = 1;          // how much more of the scene the frame takes in
 };
 
 double elipsoide(V3 p, V3 c, V3 r) {  // an approximate distance, good enough to march
@@ -140,42 +144,54 @@ QImage caraMooney(const Cabeza& c, int w, int h, V3 luz, Azar& azar, int k) {
   for (int i = 0; i < 5; ++i)
     manchas.push_back(
         {QPointF(azar.entre(0, w), azar.entre(0, h)), azar.entre(10, 24) / 100.0 * w});
-  const double escala = 2.5 / h;
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const double px = (x - w / 2.0) * escala, py = (y - h / 2.0) * escala;
-      V3 p{px, py, 3};
-      double t = 0;
-      bool toca = false;
-      for (int i = 0; i < 90 && t < 6; ++i) {
-        const double d = campo(p);
-        if (d < 1e-3) {
-          toca = true;
-          break;
-        }
-        p = p + V3{0, 0, -1} * d;
-        t += d;
-      }
-      double brillo;
-      if (toca) {
-        brillo = std::max(0.0, normal(p).punto(luz)) * tono(c, p);
-        // Cast shadow: march towards the light.
-        V3 q = p + normal(p) * 0.02;
-        for (double s = 0.02; s < 2.5;) {
-          const double d = campo(q + luz * s);
+  const double escala = 2.5 * c.aire / h;
+  // Every pixel is marched on its own, so the rows are shared out among threads; they write
+  // straight into the image's memory, taken once here.
+  uchar* const pixeles = img.bits();
+  const qsizetype linea = img.bytesPerLine();
+  auto filas = [&](int y0, int paso) {
+    for (int y = y0; y < h; y += paso)
+      for (int x = 0; x < w; ++x) {
+        const double px = (x - w / 2.0) * escala + c.corre, py = (y - h / 2.0) * escala;
+        V3 p{px, py, 3};
+        double t = 0;
+        bool toca = false;
+        for (int i = 0; i < 90 && t < 6; ++i) {
+          const double d = campo(p);
           if (d < 1e-3) {
-            brillo = 0;
+            toca = true;
             break;
           }
-          s += std::max(d, 0.01);
+          p = p + V3{0, 0, -1} * d;
+          t += d;
         }
-      } else {
-        brillo = 1;
-        for (const auto& [m, r] : manchas)
-          if (std::hypot(x - m.x(), y - m.y()) < r) brillo = 0;
+        double brillo;
+        if (toca) {
+          brillo = std::max(0.0, normal(p).punto(luz)) * tono(c, p);
+          // Cast shadow: march towards the light.
+          V3 q = p + normal(p) * 0.02;
+          for (double s = 0.02; s < 2.5;) {
+            const double d = campo(q + luz * s);
+            if (d < 1e-3) {
+              brillo = 0;
+              break;
+            }
+            s += std::max(d, 0.01);
+          }
+        } else {
+          brillo = 1;
+          for (const auto& [m, r] : manchas)
+            if (std::hypot(x - m.x(), y - m.y()) < r) brillo = 0;
+        }
+        pixeles[y * linea + x] =
+            static_cast<uchar>(std::lround(std::clamp(brillo, 0.0, 1.0) * 255));
       }
-      img.scanLine(y)[x] = static_cast<uchar>(std::lround(std::clamp(brillo, 0.0, 1.0) * 255));
-    }
+  };
+  {
+    const int n = int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    std::vector<std::jthread> hilos;
+    for (int i = 0; i < n; ++i) hilos.emplace_back(filas, i, n);
+  }
   const QImage grande = img.scaled(w * k, h * k, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   QImage bn = lienzo(w * k, h * k);
   for (int y = 0; y < h * k; ++y)
@@ -188,9 +204,11 @@ void mooney19(Diapositiva& d) {
   // Three heads, each lit hard from its own side and cut into black and white, each in a frame
   // of its own with white gutters between.
   Azar azar(19);
-  const Cabeza cabezas[3] = {{Cabeza::Anciana, 0.35, 0.55},   // an old woman looking down
-                             {Cabeza::Nino, -0.2, -0.1},      // a laughing child
-                             {Cabeza::Barbudo, 1.45, 0.05}};  // a bearded man in profile
+  const Cabeza cabezas[3] = {{Cabeza::Anciana, 0.35, 0.55},  // an old woman looking down
+                             {Cabeza::Nino, -0.2, -0.1},     // a laughing child
+                             // A bearded man in profile: his nose juts out to the right, so
+                             // the frame is moved towards it and takes in a little more.
+                             {Cabeza::Barbudo, 1.45, 0.05, 0.2, 1.12}};
   const V3 luces[3] = {{-0.8, -0.7, 0.45}, {0.9, -0.5, 0.5}, {0.5, -0.8, 0.6}};
   // Painted at twice the size it shows, so that the player's shrink keeps the patches smooth.
   const int k = 2, pw = 150 * k, ph = 206 * k, hueco = 20 * k, marco = 3 * k;
