@@ -73,6 +73,37 @@ class PruebaLetras : public QObject {
       QVERIFY(resto > xh / 4);
   }
 
+  void mirrorLettersAreTheirOwnMirrorImage_data() {
+    QTest::addColumn<char>("letra");
+    QTest::newRow("a: a ring under an arch") << 'a';
+    QTest::newRow("m: the arch of an n") << 'm';
+    QTest::newRow("i") << 'i';
+    QTest::newRow("|: the l on the baseline") << '|';
+  }
+
+  // Mirrored about its own middle, a letter of a mirror word covers the same pixels.
+  void mirrorLettersAreTheirOwnMirrorImage() {
+    QFETCH(char, letra);
+    const Glifo g = letraDeTrazo(letra, 80);
+    const QPainterPath espejo = QTransform(-1, 0, 0, 1, g.avance, 0).map(g.forma);
+    const double resto = (g.forma - espejo).boundingRect().width();
+    QVERIFY2(resto < 3, qPrintable(QString::number(resto)));
+  }
+
+  // The a has a closed upper counter over its bowl (what tells it from an o), the bowl the
+  // larger; the l of a mirror word rises well clear of the i's dot.
+  void mirrorLettersReadAsTheirLetters() {
+    const double xh = 80;
+    const Glifo a = letraDeTrazo('a', xh);
+    const double medio = a.avance / 2;
+    auto hueco = [&](double y) { return !a.forma.contains(QPointF(medio, y)); };
+    QVERIFY(hueco(-0.34 * xh) && hueco(-0.85 * xh));  // the bowl's and the arch's counters
+    QVERIFY(!hueco(-0.68 * xh));                      // the bowl's top between them
+    const double punto = letraDeTrazo('i', xh).forma.boundingRect().top();
+    const double l = letraDeTrazo('|', xh).forma.boundingRect().top();
+    QVERIFY2(punto - l > 0.3 * xh, qPrintable(QString::number((punto - l) / xh)));
+  }
+
   // Where strokes cross or a foot meets a bowl, the shape is filled: no white hole.
   void strokesThatOverlapFillAsOne() {
     QPainterPath lineas;

@@ -1,6 +1,7 @@
 // The book's 111 pictures as the build writes them: the set of files, the loader's invariants,
 // the frames, the words every slide carries and the record forms that particular pages keep.
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -80,6 +81,21 @@ class TestLibro : public QObject {
     const std::vector<std::string> v = nombresEsperados();
     QCOMPARE(hay, std::set<std::string>(v.begin(), v.end()));
     QCOMPARE(hay.size(), size_t(111));
+  }
+
+  void elEstereogramaEsElMayor() {
+    // Page 23's stereogram is the book's largest file, at about 2 MB.
+    qint64 mayor = 0;
+    std::string cual;
+    for (const std::string& n : nombresEsperados()) {
+      const qint64 t = QFileInfo(ruta(n)).size();
+      if (t > mayor) {
+        mayor = t;
+        cual = n;
+      }
+    }
+    QCOMPARE(cual, pagina(23));
+    QVERIFY2(mayor > 1800000 && mayor < 2200000, qPrintable(QString::number(mayor)));
   }
 
   void cadaArchivoPasaElCargador() {
@@ -316,7 +332,7 @@ class TestLibro : public QObject {
     QTest::newRow("pajaro: discos") << p6 << int(F::META_ELLIPSE) << -1 << 20;
     QTest::newRow("pajaro: barras") << p6 << int(F::META_PATBLT) << -1 << 4;
     QTest::newRow("pajaro: recortes") << p6 << int(F::META_POLYGON) << -1 << 8;
-    QTest::newRow("64: trazos") << "lamu064-Picture1.wmf" << int(F::META_POLYLINE) << 2 << 52;
+    QTest::newRow("64: trazos") << "lamu064-Picture1.wmf" << int(F::META_POLYLINE) << 2 << 48;
     QTest::newRow("64: caras") << "lamu064-Picture1.wmf" << int(F::META_POLYGON) << -1 << 36;
     QTest::newRow("75: bloques") << "lamu075-Picture1.wmf" << int(F::META_POLYGON) << -1 << 62;
     QTest::newRow("104: flecha") << "lamu104-Picture1.wmf" << int(F::META_POLYLINE) << 49 << 1;

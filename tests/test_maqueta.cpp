@@ -33,6 +33,8 @@ constexpr int kLinea = 176;
 constexpr int kRotuloMinimo = 96;
 // Pages whose figure crosses the top of the continuation mark, as the book has them.
 const std::set<int> kCruzanLaMarca = {48, 56, 81};
+// Page 40's notebook lies over the ends of two lines of its time line, as the book has it.
+const std::set<int> kTapanLineas = {40};
 // The largest blank rectangle a slide may keep, as a share of its area.
 constexpr double kVacioMaximo = 0.30;
 // How far a bitmap's box may depart from the bitmap's own proportions. The page box shows the
@@ -41,8 +43,6 @@ constexpr double kEstiramiento = 0.05, kPaginaMasAncha = 0.0654;
 // Bitmaps whose pixel size and box the book fixes at other proportions; their drawing is
 // painted squeezed so that the box's stretch gives it back its shape.
 const std::set<int> kEstiradosAPosta = {1};
-// Slides being redrawn, whose faults are reported but do not fail yet.
-const std::set<int> kEnObras = {7, 21, 28, 29, 30, 32, 33, 34, 37, 40};
 
 struct Vista {
   std::shared_ptr<const Metarchivo> m;
@@ -225,10 +225,8 @@ class TestMaqueta : public QObject {
 
   QStringList fallos;
 
-  QStringList avisos;
-
   void falla(int pagina, const QString& que) {
-    (kEnObras.count(pagina) ? avisos : fallos) << QString("página %1: %2").arg(pagina).arg(que);
+    fallos << QString("página %1: %2").arg(pagina).arg(que);
   }
 
   void revisar(int p) {
@@ -241,7 +239,7 @@ class TestMaqueta : public QObject {
 
     // The figure keeps a line's space below each line of explanation above it.
     for (const Tramo& t : texto) {
-      if (!esExplicacion(t)) continue;
+      if (!esExplicacion(t) || kTapanLineas.count(p)) continue;
       // The band just under the baseline is left to underlines the figure draws for a word.
       const int n = contar(figura, completa.aPixeles(t.x, t.y - 110, t.fin, t.y + 6)) +
                     contar(figura, completa.aPixeles(t.x, t.y + 30, t.fin, t.y + kLinea));
@@ -323,7 +321,6 @@ class TestMaqueta : public QObject {
   }
   void reglasDeCadaPagina() {
     for (int p = 1; p <= 107; ++p) revisar(p);
-    if (!avisos.isEmpty()) qInfo().noquote() << "en obras:\n" + avisos.join('\n');
     if (!fallos.isEmpty()) qWarning().noquote() << fallos.join('\n');
     QVERIFY2(fallos.isEmpty(), qPrintable(QString("%1 faltas").arg(fallos.size())));
   }

@@ -106,6 +106,14 @@ inline std::vector<Faceta> triangoloPenrose(QPointF origen, double lado, int cub
     if (!hay(c.x + 1, c.y, c.z)) f.push_back({caras[1], tonos[1]});
     if (!hay(c.x, c.y + 1, c.z)) f.push_back({caras[2], tonos[2]});
   }
+  // The first corner mended: the cube after the first must come last too, or the upright's front
+  // face runs up past the top bar as if the bar passed behind it. Drawn last, its top and side
+  // carry the top bar over the upright, a true corner. Moved, not copied.
+  const auto caras = carasCubo(pr, 1, 0, 0);
+  for (int c : {0, 2}) {
+    std::erase_if(f, [&](const Faceta& x) { return x.puntos == caras[c]; });
+    f.push_back({caras[c], tonos[c]});
+  }
   return f;
 }
 

@@ -92,23 +92,30 @@ inline QPainterPath mancha(QPointF c, const Textura& t, Azar& a) {
 // shape's edge: the edge is made only of blotch ends, never of a line.
 inline void esconder(QPainter& q, QRectF campo, const QPainterPath& figura, const Aspecto& aspecto,
                      Azar& a, int intentos) {
-  QPainterPath todo;
-  todo.addRect(campo.adjusted(-50, -50, 50, 50));
-  const QPainterPath fuera = todo.subtracted(figura);
+  const Silueta enFigura(figura, campo.toAlignedRect());
   q.save();
   q.setPen(Qt::NoPen);
   for (int i = 0; i < intentos; ++i) {
     const QPointF p(campo.left() + azarUnidad(a) * campo.width(),
                     campo.top() + azarUnidad(a) * campo.height());
-    const bool dentro = figura.contains(p);
+    const bool dentro = enFigura.dentro(p);
     const Textura t = aspecto(p, dentro);
     if (azarUnidad(a) >= t.densidad) continue;
     const QPainterPath m = mancha(p, t, a);
     q.setBrush(t.tono);
-    if (azarUnidad(a) < t.cruza)
+    // Only a blotch that reaches the edge needs cutting; the others are drawn whole.
+    const QRectF caja = m.boundingRect();
+    const bool lejos = dentro ? figura.contains(caja) : !figura.intersects(caja);
+    if (lejos || azarUnidad(a) < t.cruza) {
       q.drawPath(m);
-    else
-      q.drawPath(m.intersected(dentro ? figura : fuera));
+      continue;
+    }
+    // Cut against only the piece of the shape under the blotch: a clip by a rectangle is
+    // cheap, and the blotch against that small piece is far cheaper than against the shape.
+    QPainterPath recuadro;
+    recuadro.addRect(caja.adjusted(-1, -1, 1, 1));
+    const QPainterPath pieza = figura.intersected(recuadro);
+    q.drawPath(dentro ? m.intersected(pieza) : m.subtracted(pieza));
   }
   q.restore();
 }

@@ -7,27 +7,12 @@
 #include <cmath>
 
 #include "azar.h"
+#include "catmull_rom.h"
 
 namespace quim::libro {
 
 QPainterPath curvaPor(const QPolygonF& p, bool cerrada, double tension) {
-  QPainterPath c;
-  const int n = p.size();
-  if (n == 0) return c;
-  c.moveTo(p[0]);
-  if (n == 1) return c;
-  auto en = [&](int i) {
-    if (cerrada) return p[(i % n + n) % n];
-    return p[std::clamp(i, 0, n - 1)];
-  };
-  const int tramos = cerrada ? n : n - 1;
-  const double k = tension / 6;
-  for (int i = 0; i < tramos; ++i) {
-    const QPointF a = en(i - 1), b = en(i), d = en(i + 1), e = en(i + 2);
-    c.cubicTo(b + (d - a) * k, d - (e - b) * k, d);
-  }
-  if (cerrada) c.closeSubpath();
-  return c;
+  return curvaCatmullRom(p, cerrada, tension);
 }
 
 std::vector<QPolygonF> aplanar(const QPainterPath& camino, double tolerancia) {

@@ -9,26 +9,13 @@
 #include <initializer_list>
 #include <vector>
 
+#include "catmull_rom.h"
+
 namespace quim::libro {
 
-// A Catmull-Rom curve through every point, as cubic pieces; closed back to the first point or
-// left open at both ends.
+// The same through a list of points, closed unless asked.
 inline QPainterPath curvaPor(const std::vector<QPointF>& v, bool cerrada = true) {
-  QPainterPath p;
-  const int n = static_cast<int>(v.size());
-  if (n < 2) return p;
-  auto en = [&](int i) {
-    if (cerrada) return v[((i % n) + n) % n];
-    return v[std::clamp(i, 0, n - 1)];
-  };
-  p.moveTo(v[0]);
-  const int tramos = cerrada ? n : n - 1;
-  for (int i = 0; i < tramos; ++i) {
-    const QPointF a = en(i - 1), b = en(i), c = en(i + 1), d = en(i + 2);
-    p.cubicTo(b + (c - a) / 6, c - (d - b) / 6, c);
-  }
-  if (cerrada) p.closeSubpath();
-  return p;
+  return curvaCatmullRom(v, cerrada);
 }
 
 // The same through points written out in place, `contorno({{x, y}, ...})`: a name of its own,
@@ -39,7 +26,7 @@ inline QPainterPath contorno(std::initializer_list<QPointF> v, bool cerrada = tr
 
 // The same through a polygon's points, open unless asked.
 inline QPainterPath curvaSuave(const QPolygonF& p, bool cerrada = false) {
-  return curvaPor(std::vector<QPointF>(p.begin(), p.end()), cerrada);
+  return curvaCatmullRom(p, cerrada);
 }
 
 // The same points placed by a transform: a shape drawn once in its own frame.

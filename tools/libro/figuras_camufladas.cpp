@@ -13,6 +13,7 @@
 #include "caras.h"
 #include "casa.h"
 #include "curvas.h"
+#include "enmarcar.h"
 #include "figuras.h"
 #include "geometria.h"
 #include "pintura.h"
@@ -225,12 +226,15 @@ const std::vector<QPointF> kPolilla = {{0, -22},  {7, -19}, {20, -7},  {32, 5}, 
 // their streaks carry on those of the trunk, only a shade greyer and fanned a little along the
 // wings, so that they show only to a searching eye.
 void polillas16(Diapositiva& d) {
-  const int w = 600, h = 282, k = 2;
+  // Painted at one and a half times the field: smooth when shown, yet the lighter file next
+  // to page 23's stereogram, the book's largest.
+  const int w = 600, h = 282;
+  const double k = 1.5;
   const QTransform sitios[2] = {QTransform::fromTranslate(236, 112).rotate(8).scale(1.3, 1.3),
                                 QTransform::fromTranslate(470, 196).rotate(184).scale(1.3, 1.3)};
   QPainterPath polillas;
   for (const QTransform& t : sitios) polillas.addPath(t.map(curvaPor(kPolilla)));
-  QImage img = lienzo(w * k, h * k, QColor(218, 212, 200));
+  QImage img = lienzo(int(w * k), int(h * k), QColor(218, 212, 200));
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
   q.scale(k, k);
@@ -241,27 +245,21 @@ void polillas16(Diapositiva& d) {
     q.setBrush(QColor(200, 194, 182, 150));
     q.drawRect(QRectF(0, a.entre(0, h), w, a.entre(4, 14)));
   }
-  q.setBrush(QColor(208, 202, 190));
+  q.setBrush(QColor(204, 198, 186));
   q.drawPath(polillas);
+  // The moths' marks are the bark's own dashes, at the same angle, size and tone, only
+  // thicker on the wings: the eye finds a moth by a patch of denser dashes with a wing's edge.
   const Aspecto aspecto = [&](QPointF p, bool dentro) {
     Textura t;
-    t.densidad = dentro ? 0.5 : 0.13;
+    t.densidad = dentro ? 0.42 : 0.13;
     if (p.x() < 150 && p.y() > 252) t.densidad = 0.01;  // a pale patch under the label
     t.radio = 4 + 10 * std::abs(std::sin(p.x() * 0.13 + p.y() * 0.71));
-    t.alargado = dentro ? 0.3 : 0.14;
+    t.alargado = 0.14;
     t.irregular = 0.35;
     const int n = int(std::abs(p.x() * 7 + p.y() * 13)) % 3;
-    t.tono = dentro ? QColor(44 + 14 * n, 38 + 10 * n, 33 + 8 * n)
-                    : QColor(38 + 14 * n, 32 + 10 * n, 28 + 8 * n);
+    t.tono = QColor(38 + 14 * n, 32 + 10 * n, 28 + 8 * n);
     t.giro = 0.06 * std::sin(p.x() / 37);
-    if (dentro) {
-      for (const QTransform& s : sitios) {
-        const QPointF c = s.map(QPointF(0, 0));
-        if (std::hypot(p.x() - c.x(), p.y() - c.y()) < 46)
-          t.giro = 0.3 * std::atan2(p.y() - c.y(), std::abs(p.x() - c.x()) + 1);
-      }
-      t.radio = 2.5 + 0.5 * t.radio;
-    }
+    if (dentro) t.radio = 3 + 0.7 * t.radio;  // the wings are small: a little shorter dashes
     t.cruza = 0.3;
     return t;
   };
@@ -277,53 +275,52 @@ void polillas16(Diapositiva& d) {
                        {180, 142},
                        {158, 150},
                        {130, 162}}));
-  // Each moth's body down the middle of its wings.
-  for (const QTransform& s : sitios) {
-    q.setBrush(QColor(104, 96, 86));
-    q.drawPath(s.map(contorno({{0, -21}, {2, -14}, {1.5, 6}, {0, 8}, {-1.5, 6}, {-2, -14}})));
-  }
   q.end();
   const int x0 = 500, y0 = 1680, u = 8;  // slide units per field pixel
   enmarcar(img, QColor(120, 112, 100), 2);
   d.mapaDeBits(img, C(x0, y0, w * u, h * u), 24);
   // The moths again, each as a picture with its own outline, over the same spot of the bark.
   for (const QTransform& s : sitios) {
-    const QRect r = s.map(curvaPor(kPolilla)).boundingRect().toAlignedRect().adjusted(-2, -2, 2, 2);
-    QImage m =
-        img.copy(QRect(r.topLeft() * k, r.size() * k)).convertToFormat(QImage::Format_ARGB32);
-    QImage forma(m.size(), QImage::Format_ARGB32);
-    forma.fill(Qt::transparent);
+    // On even field pixels, so that the piece cut from the bark starts on a whole pixel.
+    QRect r = s.map(curvaPor(kPolilla)).boundingRect().toAlignedRect().adjusted(-2, -2, 2, 2);
+    r = QRect(r.x() & ~1, r.y() & ~1, (r.width() + 3) & ~1, (r.height() + 3) & ~1);
+    // The colour bitmap is the bark itself over the whole piece, not only inside the moth:
+    // where the shrunk mask turns grey along the outline, bark over the same bark stays bark.
+    const QImage color =
+        img.copy(QRect(int(r.x() * k), int(r.y() * k), int(r.width() * k), int(r.height() * k)));
+    QImage forma(color.size(), QImage::Format_RGB32);
+    forma.fill(Qt::black);
     QPainter p(&forma);
     p.scale(k, k);
     p.translate(-r.topLeft());
     p.setPen(Qt::NoPen);
-    p.setBrush(Qt::black);
+    p.setBrush(Qt::white);
     p.drawPath(s.map(curvaPor(kPolilla)));
     p.end();
-    for (int y = 0; y < m.height(); ++y)
-      for (int x = 0; x < m.width(); ++x)
-        if (qAlpha(forma.pixel(x, y)) < 128) m.setPixel(x, y, qRgba(255, 255, 255, 0));
-    d.mascara(m, C(x0 + r.x() * u, y0 + r.y() * u, r.width() * u, r.height() * u), 24);
+    d.mascara(forma, color, C(x0 + r.x() * u, y0 + r.y() * u, r.width() * u, r.height() * u), 24);
   }
 }
 
-// A Dalmatian sniffing the ground, facing left, in the 625 x 297 field of page 18.
+// A Dalmatian sniffing the ground, facing left, in the 625 x 297 field of page 18: the neck
+// slopes down to a head whose muzzle touches the ground left of centre, four legs stand under
+// the body and a tail hangs at the back.
 QPainterPath dalmata() {
-  // Drawn at a smaller size, then grown about the spot between his paws.
-  const QTransform t = QTransform::fromTranslate(320, 268).scale(1.3, 1.3).translate(-320, -268);
-  return t.map(
-      contorno({{176, 256}, {186, 240}, {200, 228}, {213, 220}, {228, 221}, {244, 202}, {266, 172},
-                {292, 152}, {330, 146}, {370, 146}, {410, 148}, {432, 154}, {452, 172}, {462, 194},
-                {466, 216}, {458, 214}, {450, 192}, {436, 176}, {440, 198}, {446, 222}, {447, 262},
-                {432, 267}, {434, 238}, {427, 216}, {420, 232}, {419, 262}, {405, 266}, {408, 230},
-                {400, 198}, {360, 192}, {320, 194}, {300, 198}, {303, 232}, {301, 262}, {286, 266},
-                {289, 230}, {282, 212}, {272, 242}, {264, 262}, {250, 266}, {258, 238}, {264, 206},
-                {256, 198}, {240, 220}, {224, 242}, {198, 258}, {182, 262}}));
+  return contorno({{128, 280}, {126, 268}, {138, 254}, {158, 238}, {178, 224}, {200, 190},
+                   {222, 156}, {250, 128}, {285, 112}, {330, 106}, {380, 106}, {430, 108},
+                   {470, 112}, {492, 126}, {502, 146}, {512, 172}, {520, 206}, {512, 208},
+                   {502, 180}, {496, 172}, {494, 192}, {488, 216}, {486, 252}, {490, 284},
+                   {474, 286}, {470, 252}, {468, 222}, {462, 204}, {456, 222}, {452, 254},
+                   {454, 286}, {438, 288}, {436, 254}, {436, 218}, {426, 198}, {390, 188},
+                   {350, 188}, {320, 192}, {312, 214}, {310, 254}, {314, 286}, {298, 288},
+                   {296, 254}, {294, 216}, {288, 202}, {280, 220}, {276, 256}, {278, 288},
+                   {262, 288}, {260, 254}, {262, 216}, {256, 198}, {246, 188}, {232, 204},
+                   {214, 230}, {198, 254}, {182, 270}, {166, 280}, {148, 286}});
 }
 
-// The dog is white with small round spots; round him, the dappled shade of a tree lies in
-// bigger ragged blotches, thicker in some patches than in others. Blotches are cut where they
-// meet his body, and the eye builds his outline only from where the two textures change.
+// One texture for dog and ground: ragged blotches of the same sizes everywhere. On the dog they
+// are only a few spots; round him the dappled shade of a tree is thick, and blotches are cut
+// where they meet him, so his outline is made only of where the thick blotches stop. Patches of
+// light elsewhere in the shade keep him from showing at first glance.
 void dalmata18(Diapositiva& d) {
   const int w = 625, h = 297, k = 2;  // painted at twice the size, shrunk by the player
   QImage img = lienzo(w * k, h * k);
@@ -332,33 +329,45 @@ void dalmata18(Diapositiva& d) {
   q.scale(k, k);
   Azar a(18);
   const QPainterPath perro = dalmata();
+  const Silueta enPerro(perro, QRect(0, 0, w, h));
   const Aspecto aspecto = [&](QPointF p, bool dentro) {
     Textura t;
-    if (dentro) {
-      t.densidad = 0.26;
-      t.radio = 3.4;
-      t.alargado = 0.85;
-      t.irregular = 0.2;
-      return t;
-    }
-    // The shade: thick under the crown at the top left, in slow patches elsewhere.
-    const double copa =
-        std::exp(-std::pow((p.x() - 90) / 150, 2) - std::pow((p.y() + 10) / 110, 2));
     const double parches = 0.5 + 0.25 * std::sin(p.x() / 41 + 1.3) * std::cos(p.y() / 33 - 0.4) +
                            0.15 * std::sin((p.x() + 2 * p.y()) / 57);
-    // Close to the dog the shade thickens, except along part of his back, where his edge is
-    // lost in the light.
-    int cerca = 0;
-    for (int i = 0; i < 8; ++i)
-      cerca += perro.contains(p + QPointF(std::cos(i * kPi / 4), std::sin(i * kPi / 4)) * 13);
-    const bool perdido = p.x() > 340 && p.x() < 430 && p.y() < 130;
-    t.densidad = std::clamp(0.16 + 0.42 * parches + 0.5 * copa, 0.0, 0.95);
-    if (cerca && !perdido) t.densidad = std::max(t.densidad, 0.75);
-    t.radio = 4 + 5 * parches + 6 * copa;
+    t.radio = 4.5 + 4 * parches;
     t.alargado = 0.6 + 0.3 * parches;
     t.giro = std::sin(p.x() / 70) * 0.8;
     t.irregular = 0.5;
-    t.cruza = 0.06;
+    if (dentro) {  // his spots: as big as the shade's blotches, only fewer
+      // Fewer on the head and legs, which are narrow: a spot there would cut them in two.
+      t.densidad = p.x() < 200 || p.y() > 196 ? 0.06 : 0.2;
+      return t;
+    }
+    // The shade: thick under the crown at the top left, in slow patches elsewhere, with a few
+    // pools of light as big as the dog's parts.
+    const double copa =
+        std::exp(-std::pow((p.x() - 90) / 150, 2) - std::pow((p.y() + 10) / 110, 2));
+    double luz = 0;
+    for (const auto& [x, y, r] : {std::tuple{560.0, 60.0, 40.0}, std::tuple{600.0, 250.0, 30.0},
+                                  std::tuple{360.0, 30.0, 34.0}, std::tuple{230.0, 70.0, 30.0},
+                                  std::tuple{470.0, 40.0, 30.0}})
+      luz = std::max(luz,
+                     std::exp(-std::pow(
+                         std::hypot(p.x() - x, p.y() - y) /
+                             (r * (1 + 0.2 * std::sin(3 * std::atan2(p.y() - y, p.x() - x) + x))),
+                         2)));
+    t.densidad = std::clamp(0.05 + 0.7 * parches + 0.5 * copa - 0.9 * luz, 0.0, 0.95);
+    // Close to the dog the shade thickens, and under his belly lies his own shadow; only along
+    // part of his back is his edge lost in the light.
+    const int cerca = enPerro.cerca(p, 9);
+    const bool perdido =
+        (p.x() > 350 && p.x() < 420 && p.y() < 112) || (p.x() > 496 && p.y() < 150);
+    if (cerca && !perdido) t.densidad = std::max(t.densidad, 0.7);
+    // The lowered head and neck are the key to him: their outline is the thickest.
+    if (p.x() < 262 && enPerro.cerca(p, 18)) t.densidad = std::max(t.densidad, 0.95);
+    if (p.x() > 250 && p.x() < 500 && p.y() > 184) t.densidad = std::max(t.densidad, 0.75);
+    t.radio += 3 * copa;
+    t.cruza = 0.03;
     // The trunk of the tree, at the left, in long dark streaks of bark.
     const double eje = 58 + (170 - p.y()) * 0.08;
     if (p.y() < 178 && std::abs(p.x() - eje) < 18 + 0.05 * p.y()) {
@@ -369,13 +378,13 @@ void dalmata18(Diapositiva& d) {
     }
     return t;
   };
-  esconder(q, QRectF(0, 0, w, h), perro, aspecto, a, 5200);
+  esconder(q, QRectF(0, 0, w, h), perro, aspecto, a, 7000);
   // His black nose and a dark ear hanging at the back of his head.
   q.setClipPath(perro);
   q.setPen(Qt::NoPen);
   q.setBrush(Qt::black);
-  q.drawEllipse(QPointF(138, 265), 6, 5);
-  q.drawPath(contorno({{206, 206}, {222, 212}, {226, 236}, {214, 246}, {206, 226}}));
+  q.drawEllipse(QPointF(130, 274), 6, 5);
+  q.drawPath(contorno({{180, 226}, {194, 230}, {196, 252}, {186, 262}, {178, 244}}));
   q.end();
   enmarcar(img, Qt::black, 3);
   d.mapaDeBits(img, C(380, 1580, w * 8, h * 8), 8);
@@ -384,8 +393,9 @@ void dalmata18(Diapositiva& d) {
 // A street with seven faces that nobody drew: each is only an arrangement of windows and a door,
 // lamps and a grille, holes, knobs or bolts, where the eye insists on two eyes over a mouth.
 void calle20(Diapositiva& d) {
-  const int w = 656, h = 275, k = 2;
-  QImage img = lienzo(w * k, h * k);
+  const int w = 656, h = 275;
+  const double k = 1.5;  // larger than it shows, lighter than page 23's stereogram
+  QImage img = lienzo(int(w * k), int(h * k));
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
   q.scale(k, k);
@@ -505,8 +515,9 @@ const std::vector<QPointF> kCresta = {
 // A hillside that is a giant lying face up: only the line of the ridge against the sky makes
 // the face; the lake lies in the socket of his eye and a forest grows under his chin.
 void gigante26(Diapositiva& d) {
-  const int w = 560, h = 280, k = 2;
-  QImage img = lienzo(w * k, h * k);
+  const int w = 560, h = 280;
+  const double k = 1.5;  // larger than it shows, lighter than page 23's stereogram
+  QImage img = lienzo(int(w * k), int(h * k));
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
   q.scale(k, k);

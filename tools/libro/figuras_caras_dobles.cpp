@@ -20,8 +20,9 @@ namespace {
 // A woman's face painted as a portrait, shown upside down; with `vuelta` her eyes and mouth
 // are turned over in place, which the eye hardly notices until the face is upright.
 QImage dama(bool vuelta) {
-  QImage img = lienzoTransparente(300, 410);
+  QImage img = lienzoTransparente(320, 410);
   QPainter q(&img);
+  q.translate(10, 0);
   Rasgos r;
   r.rasgosDelReves = vuelta;
   r.gesto = 0.6;
@@ -31,8 +32,8 @@ QImage dama(bool vuelta) {
   q.setRenderHint(QPainter::Antialiasing);
   q.setPen(Qt::NoPen);
   q.setBrush(QColor(40, 60, 90));
-  q.drawPath(curvaPor({QPointF(2, 410), QPointF(20, 362), QPointF(110, 340), QPointF(150, 372),
-                       QPointF(190, 340), QPointF(280, 362), QPointF(298, 410)},
+  q.drawPath(curvaPor({QPointF(8, 402), QPointF(22, 362), QPointF(110, 340), QPointF(150, 372),
+                       QPointF(190, 340), QPointF(278, 362), QPointF(292, 402)},
                       true, 0.6));
   pintarCaraFrontal(q, QRectF(40, 32, 220, 300), r);
   q.end();
@@ -44,9 +45,10 @@ QImage dama(bool vuelta) {
 // on it, the young ear the old eye, the black ribbon round the young neck the old mouth, and the
 // neck below it the old chin sunk in the fur.
 void mujer7(Diapositiva& d) {
-  QImage img = lienzoTransparente(560, 380);
+  QImage img = lienzoTransparente(560, 410);
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
+  q.translate(0, 20);
   const QColor tinta(55, 38, 30), piel(250, 236, 222), sombra(228, 202, 184);
   const QPen trazo(tinta, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
   // Her cheek, seen from behind: its edge is the old woman's brow, nose, lips and chin.
@@ -135,8 +137,8 @@ void mujer7(Diapositiva& d) {
   q.drawEllipse(QPointF(268, 199), 3.4, 4.4);
   // The coat and its fur collar: a scalloped edge and tufts in three tones.
   QPolygonF borde;
-  for (int i = 0; i <= 40; ++i) {
-    const double t = i / 40.0;
+  for (int i = 0; i <= 26; ++i) {
+    const double t = i / 26.0;
     const QPointF b = curvaPor({{150, 380},
                                 {172, 350},
                                 {206, 336},
@@ -144,12 +146,12 @@ void mujer7(Diapositiva& d) {
                                 {330, 322},
                                 {420, 326},
                                 {500, 346},
-                                {560, 372}})
+                                {546, 368}})
                           .pointAtPercent(t);
-    borde << b + QPointF(0, (i % 2) ? 5 : -4);
+    borde << b + QPointF(0, (i % 2) ? 5 : -5);
   }
-  QPainterPath abrigo = curvaPor(borde, false, 0.8);
-  abrigo.lineTo(560, 380);
+  QPainterPath abrigo = curvaPor(borde, false, 1.6);  // round puffs of fur
+  abrigo.lineTo(548, 380);
   abrigo.lineTo(150, 380);
   abrigo.closeSubpath();
   QLinearGradient gAbrigo(0, 320, 0, 380);
@@ -169,16 +171,29 @@ void mujer7(Diapositiva& d) {
     q.drawPath(curvaPor({p, p + QPointF(l * 0.4, l * 0.5), p + QPointF(l * 0.2, l)}));
   }
   q.restore();
-  // The hat tilted forward, and an ostrich plume curling up and back.
+  // A lady's hat tilted forward, wide and flat, a ribbon and bow round its low crown, and an
+  // ostrich plume curling up and back.
   q.setPen(trazo);
-  QLinearGradient gSombrero(0, 40, 0, 116);
-  gSombrero.setColorAt(0, QColor(92, 82, 96));
-  gSombrero.setColorAt(1, QColor(36, 30, 40));
+  QLinearGradient gSombrero(0, 50, 0, 124);
+  gSombrero.setColorAt(0, QColor(110, 80, 104));
+  gSombrero.setColorAt(1, QColor(48, 32, 48));
   q.setBrush(gSombrero);
-  q.drawPath(curvaPor({{258, 104}, {270, 58}, {316, 46}, {360, 62}, {372, 100}}, false));
-  q.drawPath(curvaPor(
-      {{222, 118}, {270, 98}, {340, 90}, {410, 98}, {414, 110}, {340, 108}, {272, 114}, {230, 126}},
-      true));
+  q.drawPath(curvaPor({{200, 122},
+                       {250, 100},
+                       {330, 88},
+                       {420, 86},
+                       {446, 96},
+                       {430, 106},
+                       {340, 110},
+                       {262, 120},
+                       {214, 132}},
+                      true, 0.8));
+  q.drawPath(curvaPor({{266, 104}, {276, 70}, {318, 58}, {362, 66}, {380, 96}}, false));
+  q.setBrush(QColor(214, 160, 170));
+  q.drawPath(
+      curvaPor({{268, 96}, {320, 88}, {378, 88}, {380, 98}, {320, 100}, {270, 106}}, true, 0.8));
+  q.drawPath(curvaPor({{372, 94}, {392, 78}, {404, 92}, {392, 104}}, true, 0.8));
+  q.drawPath(curvaPor({{372, 94}, {352, 80}, {346, 96}, {360, 104}}, true, 0.8));
   const QPainterPath canon = curvaPor({{340, 64}, {380, 30}, {440, 14}, {500, 26}, {530, 66}});
   QPolygonF izq, der;
   for (int i = 0; i <= 36; ++i) {
@@ -264,13 +279,14 @@ const Silueta kRaton = {140,
                          {6, 48}},
                         0.6};
 const Silueta kCaballo = {
-    130,
-    110,
-    {{4, 40},   {8, 30},   {16, 14},   {18, 4},    {24, 10},  {28, 8},   {30, 16},
-     {44, 26},  {58, 40},  {100, 40},  {116, 42},  {126, 54}, {128, 82}, {122, 84},
-     {118, 64}, {116, 66}, {114, 106}, {108, 106}, {102, 72}, {70, 72},  {58, 106},
-     {52, 106}, {48, 64},  {38, 54},   {24, 40},   {14, 46},  {6, 46}},
-    0.4};
+    132,
+    112,
+    {{4, 42},   {2, 32},   {8, 24},   {18, 10},  {22, 0},   {26, 8},    {30, 2},    {33, 11},
+     {42, 18},  {54, 28},  {64, 38},  {92, 40},  {112, 38}, {120, 42},  {128, 54},  {131, 74},
+     {125, 92}, {121, 72}, {118, 58}, {117, 70}, {112, 84}, {112, 100}, {115, 110}, {104, 110},
+     {104, 96}, {101, 84}, {95, 72},  {80, 70},  {64, 70},  {58, 76},   {58, 100},  {60, 110},
+     {49, 110}, {49, 98},  {47, 78},  {44, 62},  {34, 48},  {26, 42},   {18, 48},   {8, 48}},
+    0.35};
 
 // A silhouette fitted in its box, and its tail as a stroke that thins.
 void pintarSilueta(QPainter& q, const Silueta& s, const QRectF& caja, QColor color,
@@ -523,6 +539,7 @@ void frutas21(Diapositiva& d) {
                        en(0.14, 1.02), en(0.2, 0.94)},
                       true, 0.9));
   q.end();
+  enmarcar(img, QColor(150, 110, 50), 5);
   d.mapaDeBits(img, cajaDeImagen(img, C(1500, 1740, 3000, 2400)), 24);
 }
 
@@ -568,9 +585,10 @@ void cara27(Diapositiva& d) {
 // helmet, the two olives on its rim his eyes, the mushroom his nose, the onions his cheeks, a
 // slice of pepper his mouth and the lettuce his beard.
 void cuenco28(Diapositiva& d) {
-  QImage img = lienzo(320, 320);
+  QImage img = lienzo(340, 340);
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
+  q.translate(10, 12);
   const QPen borde(QColor(30, 30, 20, 170), 1.4);
   // The lettuce, heaped: leaves with ruffled edges and pale ribs.
   Azar a(28);
@@ -946,6 +964,10 @@ void caballo35(Diapositiva& d) {
   q.setPen(trazo);
   q.setBrush(Qt::NoBrush);
   q.drawArc(QRectF(156, 86, 28, 20), 20 * 16, 140 * 16);
+  // The forelock between the ears: with them, the three toes of the frog's hind foot.
+  q.setBrush(QColor(96, 76, 46));
+  q.drawPath(curvaPor({{202, 40}, {190, 26}, {176, 14}, {196, 20}, {212, 34}}, true, 0.7));
+  q.setBrush(Qt::NoBrush);
   // The ears' hollows, or the toes.
   q.drawLine(QPointF(236, 20), QPointF(230, 40));
   q.drawLine(QPointF(212, 14), QPointF(208, 34));

@@ -4,6 +4,8 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <thread>
+#include <vector>
 
 #include "azar.h"
 #include "barras.h"
@@ -65,6 +67,8 @@ struct V3 {
 struct Cabeza {
   enum Tipo { Anciana, Nino, Barbudo } tipo;
   double guinada, cabeceo;  // turn about the vertical axis, nod about the horizontal one
+  double corre = 0;         // how far the frame looks right of the head's centre, in head units
+  double aire = 1;          // how much more of the scene the frame takes in
 };
 
 double elipsoide(V3 p, V3 c, V3 r) {  // an approximate distance, good enough to march
@@ -122,8 +126,10 @@ double tono(const Cabeza& c, V3 p) {
   return 1;
 }
 
-QImage caraMooney(const Cabeza& c, int w, int h, V3 luz, Azar& azar) {
-  QImage img = lienzo(w, h);
+// Lit and marched at w x h, then grown k times on the smooth light before the cut into black and
+// white, so that the patches' edges come out smooth at k times the size for the cost of one.
+QImage caraMooney(const Cabeza& c, int w, int h, V3 luz, Azar& azar, int k) {
+  QImage img(w, h, QImage::Format_Grayscale8);
   auto campo = [&](V3 p) { return cabeza(c, p); };
   auto normal = [&](V3 p) {
     const double e = 1e-3;
@@ -138,52 +144,71 @@ QImage caraMooney(const Cabeza& c, int w, int h, V3 luz, Azar& azar) {
   for (int i = 0; i < 5; ++i)
     manchas.push_back(
         {QPointF(azar.entre(0, w), azar.entre(0, h)), azar.entre(10, 24) / 100.0 * w});
-  const double escala = 2.5 / h;
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const double px = (x - w / 2.0) * escala, py = (y - h / 2.0) * escala;
-      V3 p{px, py, 3};
-      double t = 0;
-      bool toca = false;
-      for (int i = 0; i < 90 && t < 6; ++i) {
-        const double d = campo(p);
-        if (d < 1e-3) {
-          toca = true;
-          break;
-        }
-        p = p + V3{0, 0, -1} * d;
-        t += d;
-      }
-      double brillo;
-      if (toca) {
-        brillo = std::max(0.0, normal(p).punto(luz)) * tono(c, p);
-        // Cast shadow: march towards the light.
-        V3 q = p + normal(p) * 0.02;
-        for (double s = 0.02; s < 2.5;) {
-          const double d = campo(q + luz * s);
+  const double escala = 2.5 * c.aire / h;
+  // Every pixel is marched on its own, so the rows are shared out among threads; they write
+  // straight into the image's memory, taken once here.
+  uchar* const pixeles = img.bits();
+  const qsizetype linea = img.bytesPerLine();
+  auto filas = [&](int y0, int paso) {
+    for (int y = y0; y < h; y += paso)
+      for (int x = 0; x < w; ++x) {
+        const double px = (x - w / 2.0) * escala + c.corre, py = (y - h / 2.0) * escala;
+        V3 p{px, py, 3};
+        double t = 0;
+        bool toca = false;
+        for (int i = 0; i < 90 && t < 6; ++i) {
+          const double d = campo(p);
           if (d < 1e-3) {
-            brillo = 0;
+            toca = true;
             break;
           }
-          s += std::max(d, 0.01);
+          p = p + V3{0, 0, -1} * d;
+          t += d;
         }
-      } else {
-        brillo = 1;
-        for (const auto& [m, r] : manchas)
-          if (std::hypot(x - m.x(), y - m.y()) < r) brillo = 0;
+        double brillo;
+        if (toca) {
+          brillo = std::max(0.0, normal(p).punto(luz)) * tono(c, p);
+          // Cast shadow: march towards the light.
+          V3 q = p + normal(p) * 0.02;
+          for (double s = 0.02; s < 2.5;) {
+            const double d = campo(q + luz * s);
+            if (d < 1e-3) {
+              brillo = 0;
+              break;
+            }
+            s += std::max(d, 0.01);
+          }
+        } else {
+          brillo = 1;
+          for (const auto& [m, r] : manchas)
+            if (std::hypot(x - m.x(), y - m.y()) < r) brillo = 0;
+        }
+        pixeles[y * linea + x] =
+            static_cast<uchar>(std::lround(std::clamp(brillo, 0.0, 1.0) * 255));
       }
-      img.setPixel(x, y, brillo > 0.42 ? 0xFFFFFFFF : 0xFF000000);
-    }
-  return img;
+  };
+  {
+    const int n = int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    std::vector<std::jthread> hilos;
+    for (int i = 0; i < n; ++i) hilos.emplace_back(filas, i, n);
+  }
+  const QImage grande = img.scaled(w * k, h * k, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  QImage bn = lienzo(w * k, h * k);
+  for (int y = 0; y < h * k; ++y)
+    for (int x = 0; x < w * k; ++x)
+      if (grande.constScanLine(y)[x] <= 107) bn.setPixel(x, y, 0xFF000000);  // 0.42 of full light
+  return bn;
 }
 
 void mooney19(Diapositiva& d) {
   // Three heads, each lit hard from its own side and cut into black and white, each in a frame
   // of its own with white gutters between.
   Azar azar(19);
-  const Cabeza cabezas[3] = {{Cabeza::Anciana, 0.35, 0.55},   // an old woman looking down
-                             {Cabeza::Nino, -0.2, -0.1},      // a laughing child
-                             {Cabeza::Barbudo, 1.45, 0.05}};  // a bearded man in profile
+  const Cabeza cabezas[3] = {{Cabeza::Anciana, 0.35, 0.55},  // an old woman looking down
+                             {Cabeza::Nino, -0.2, -0.1},     // a laughing child
+                             // A bearded man in profile: his nose juts out to the right, so
+                             // the frame is moved towards it and takes in a little more.
+                             {Cabeza::Barbudo, 1.45, 0.05, 0.2, 1.12}};
   const V3 luces[3] = {{-0.8, -0.7, 0.45}, {0.9, -0.5, 0.5}, {0.5, -0.8, 0.6}};
   // Painted at twice the size it shows, so that the player's shrink keeps the patches smooth.
   const int k = 2, pw = 150 * k, ph = 206 * k, hueco = 20 * k, marco = 3 * k;
@@ -195,7 +220,7 @@ void mooney19(Diapositiva& d) {
     const int x = marco + i * (pw + hueco);
     q.fillRect(QRect(x - marco, 0, pw + 2 * marco, ph + 2 * marco), Qt::black);
     q.fillRect(QRect(x - k, marco - k, pw + 2 * k, ph + 2 * k), Qt::white);
-    q.drawImage(x, marco, caraMooney(cabezas[i], pw, ph, luces[i], azar));
+    q.drawImage(x, marco, caraMooney(cabezas[i], pw / k, ph / k, luces[i], azar, k));
   }
   q.end();
   d.mapaDeBits(bn, C(250, 1640, bn.width() * 5, bn.height() * 5), 4);
@@ -212,7 +237,7 @@ void vista22(Diapositiva& d) {
   const QPainterPath letras =
       rotulo("VISTA", letraDePintor(150), QPointF(w / 2.0 - 6, h / 2.0 - 6));
   const QPainterPath sombra = QTransform::fromTranslate(13, 11).map(letras).subtracted(letras);
-  const Silueta enLetras(letras, QSize(w, h));
+  const Silueta enLetras(letras, QSize(w, h)), sombraEn(sombra, QSize(w, h));
   Azar a(22);
   const Aspecto aspecto = [&](QPointF p, bool dentro) {
     Textura t;
@@ -225,11 +250,12 @@ void vista22(Diapositiva& d) {
         std::sin(p.x() / 17 + 2 * std::cos(p.y() / 21)) + 0.3 * std::sin(p.y() / 9);
     // Stray blotches keep clear of the letters rather than being cut by them, so that only
     // the shade gives their edges away.
-    if (!sombra.contains(p) && enLetras.cerca(p, t.radio + 3)) return t;
-    const double borde = (std::min({p.x(), w - p.x(), p.y(), h - p.y()}) - 12) / 30;
+    const bool enSombra = sombraEn.dentro(p);
+    if (!enSombra && enLetras.cerca(p, t.radio + 3)) return t;
+    const double borde = (std::min({p.x(), w - p.x(), p.y(), h - p.y()}) - 18) / 30;
     if (borde < 0) return t;  // nothing reaches the edge
-    t.densidad = sombra.contains(p) ? (trozos > 0.5 ? 0.9 : 0.0) : 0.045 * std::min(borde, 1.0);
-    if (!sombra.contains(p)) t.radio += 2;
+    t.densidad = enSombra ? (trozos > 0.5 ? 0.9 : 0.0) : 0.045 * std::min(borde, 1.0);
+    if (!enSombra) t.radio += 2;
     return t;
   };
   esconder(q, QRectF(0, 0, w, h), letras, aspecto, a, 26000);

@@ -136,7 +136,7 @@ void pintarVineta(QPainter& q, const QRectF& r, bool pezCerca) {
   q.drawLine(QPointF(cx - 60, h * 0.64), QPointF(cx - 100, h * 0.74));  // the oars
   q.drawLine(QPointF(cx + 60, h * 0.64), QPointF(cx + 100, h * 0.74));
   if (pezCerca)
-    pintarPez(q, QPointF(w - 50, h * 0.86), 76, QColor(230, 150, 60));
+    pintarPez(q, QPointF(w - 68, h * 0.86), 76, QColor(230, 150, 60));
   else
     pintarPez(q, QPointF(w - 34, h * 0.9), 30, QColor(230, 150, 60));
   q.restore();
@@ -192,7 +192,7 @@ void bultos32(Diapositiva& d) {
       q.drawEllipse(m, 36, 36);
     }
   q.end();
-  d.mapaDeBits(img, cajaDeImagen(img, C(1500, 1500, 3900, 1860)), 24);
+  d.mapaDeBits(img, cajaDeImagen(img, C(1500, 1580, 3900, 1800)), 24);
   // The craters: a bowl is dark on the side the light comes from and bright on the far side,
   // with a lit rim outside towards the light and a shadow cast beyond it.
   QImage luna = lienzo(640, 120, QColor(120, 118, 112));
@@ -228,7 +228,8 @@ void bultos32(Diapositiva& d) {
   d.mapaDeBits(luna, cajaDeImagen(luna, C(1500, 3440, 3900, 720)), 24);
 }
 
-// Snowy peaks under the stars: each mountain a lit face and a shaded face, its snow cap laid
+// Snowy peaks against a dark night, with no stars: turned, the dark is the depth of a cave and
+// the peaks hang from its roof. Each mountain a lit face and a shaded face, its snow cap laid
 // on the same two slopes from the summit down, with a ragged lower edge.
 void picos34(Diapositiva& d) {
   QImage img = lienzo(500, 300, QColor(20, 24, 60));
@@ -239,11 +240,6 @@ void picos34(Diapositiva& d) {
   cielo.setColorAt(0, QColor(10, 14, 44));
   cielo.setColorAt(1, QColor(40, 50, 96));
   q.fillRect(QRectF(0, 0, 500, 300), cielo);
-  Azar a(34);
-  q.setBrush(QColor(250, 250, 220));
-  for (int i = 0; i < 70; ++i)
-    q.drawEllipse(QPointF(a.entre(0, 500), a.entre(0, 140)), 1.2 + a.entre(0, 6) / 10.0,
-                  1.2 + a.entre(0, 6) / 10.0);
   // Far range first, then near; x of the summit, its height, half-widths of the base left and
   // right.
   const double picos[][4] = {{70, 110, 120, 100},  {200, 70, 110, 130}, {330, 100, 120, 90},
@@ -282,6 +278,7 @@ void picos34(Diapositiva& d) {
     q.drawPolygon(nieveSombra);
   }
   q.end();
+  enmarcar(img, QColor(10, 12, 30));
   d.mapaDeBits(img, cajaDeImagen(img, C(700, 1560, 4100, 2500)), 24);
 }
 
@@ -396,6 +393,7 @@ void cuarto37(Diapositiva& d) {
   q.setBrush(QColor(250, 220, 80));
   q.drawPath(curvaPor({{340, 56}, {350, 38}, {370, 38}, {380, 56}}, true, 0.3));
   q.end();
+  enmarcar(img, QColor(90, 60, 36));
   d.mapaDeBits(img.transformed(QTransform().rotate(180)),
                cajaDeImagen(img, C(250, 1560, 3900, 2420)), 24);
   // The lens tube, upright and larger than life, strapped over the right eye.

@@ -43,26 +43,30 @@ void portico50(Diapositiva& d) {
   d.pluma(plumaNula);
   for (int i = 0; i < 3; ++i) {
     const int a = X(2 * i), b = X(2 * i + 1), w = b - a;
-    d.pincel({BS_SOLID, {170, 165, 155}});  // the shaded right side of the column
-    d.poligono(
-        {P(a + w * 2 / 3, dintel), P(b, dintel), P(b, finColumnas), P(a + w * 2 / 3, finColumnas)});
-    d.pincel({BS_SOLID, {200, 195, 185}});  // and its left
-    d.poligono({P(a, dintel), P(a + w / 5, dintel), P(a + w / 5, finColumnas), P(a, finColumnas)});
-    d.pincel({BS_SOLID, {150, 145, 135}});  // the round foot of the capital under the lintel
-    d.poligono({P(a, dintel), P(b, dintel), P(b - w / 6, dintel + 50), P(a + w / 2, dintel + 70),
+    // A round column in three flat tones: the stone, the light down its left and the shade
+    // down its right that also rounds the foot of the capital under the lintel.
+    d.pincel({BS_SOLID, {200, 194, 182}});
+    d.poligono({P(a, dintel), P(b, dintel), P(b, finColumnas), P(a, finColumnas)});
+    d.pincel({BS_SOLID, {244, 241, 233}});
+    d.poligono({P(a + w / 8, dintel + 50), P(a + w * 3 / 8, dintel + 60),
+                P(a + w * 3 / 8, finColumnas), P(a + w / 8, finColumnas)});
+    d.pincel({BS_SOLID, {140, 134, 122}});
+    d.poligono({P(a, dintel), P(b, dintel), P(b, finColumnas), P(a + w * 3 / 4, finColumnas),
+                P(a + w * 3 / 4, dintel + 60), P(a + w / 2, dintel + 75),
                 P(a + w / 6, dintel + 50)});
   }
   d.pincel({BS_SOLID, colores::verdeOscuro});
   d.rellenar(C(izq, base, X(0) - izq, suelo - base));
   d.rellenar(C(X(2), base, X(3) - X(2), suelo - base));
   d.rellenar(C(X(5), base, der - X(5), suelo - base));
-  d.rellenar(C(izq, suelo - 60, der - izq, 60));  // the plinth
+  const int zocalo = 170;  // the solid strip under the gaps, so they read as holes in the base
+  d.rellenar(C(izq, suelo - zocalo, der - izq, zocalo));
   for (int k = 0; k < 2; ++k) {
     const int a = X(3 * k), m = X(3 * k + 1), b = X(3 * k + 2);
-    d.pincel({BS_SOLID, {215, 222, 228}});  // through the gap, the air
-    d.poligono({P(a, base), P(m, base), P(m, suelo - 60), P(a, suelo - 60)});
-    d.pincel({BS_SOLID, {40, 110, 55}});  // the gap's inner side wall
-    d.poligono({P(m, base), P(b, base), P(b, suelo - 60), P(m, suelo - 60 - f6 / 2)});
+    d.pincel({BS_SOLID, {226, 232, 238}});  // through the gap, the air
+    d.poligono({P(a, base), P(b, base), P(b, suelo - zocalo), P(a, suelo - zocalo)});
+    d.pincel({BS_SOLID, {18, 70, 32}});  // the gap's inner side wall, in deep shade
+    d.poligono({P(m, base), P(b, base), P(b, suelo - zocalo), P(m, suelo - zocalo - f6 / 2)});
   }
   d.pincel({BS_SOLID, {110, 185, 120}});
   d.poligono({P(izq, base), P(izq + f, base - f6), P(X(0) + f, base - f6), P(X(0), base)});
@@ -95,119 +99,156 @@ void portico50(Diapositiva& d) {
   d.mascara(paloma, C(4150, 2160, 360, 240), 4);
 }
 
-// Shepard's kind of elephant: ten contour lines run unbroken from the belly to the ground; at
-// the knees the strips between them that are legs are five, at the feet the other strips are
-// four feet, and the plain middle hides where one reading becomes the other.
+// Shepard's kind of elephant. Under the belly the contour lines bound five legs with four arched
+// gaps between them; lower down the same lines, unbroken, flare into four feet that stand in
+// those gaps, so counting legs from the top and feet from the bottom never agrees.
 void elefante51(Diapositiva& d) {
-  const Color gris{150, 150, 150}, oscuro{110, 110, 110}, linea{40, 40, 40}, blanco{250, 250, 250};
-  auto curva = [](QPainterPath p) {
+  const Color linea{35, 35, 35}, piel{218, 218, 214}, blanco{255, 255, 255}, sombra{200, 200, 195},
+      marfil{250, 246, 232};
+  auto puntos = [](const QPainterPath& p) {
     std::vector<Punto> v;
-    for (const QPolygonF& f : p.toSubpathPolygons())
+    for (const QPolygonF& f : p.toFillPolygons())
       for (const QPointF& q : f) v.push_back(P(int(q.x()), int(q.y())));
     return v;
   };
-  constexpr int barriga = 3000, rodilla = 3300, tobillo = 3480, suelo = 3900;
-  int L[10];
-  for (int i = 0; i < 10; ++i) L[i] = 1500 + i * 266;
+  auto trazo = [&](const QPainterPath& p, double ancho) {
+    QPainterPathStroker s;
+    s.setWidth(ancho);
+    s.setCapStyle(Qt::RoundCap);
+    s.setJoinStyle(Qt::RoundJoin);
+    d.poligono(puntos(s.createStroke(p).simplified()), true);
+  };
+  constexpr double arco = 2960, suelo = 3930, vuelo = 55, grueso = 34;
+  double L[10];
+  for (int i = 0; i < 10; ++i) L[i] = 1450 + i * 272;
   d.pluma(plumaNula);
-  // The tail, then the body.
+  // The shadow on the ground shows only between the feet.
+  d.pincel({BS_SOLID, sombra});
+  QPainterPath charco;
+  charco.addEllipse(QPointF((L[0] + L[9]) / 2, suelo), (L[9] - L[0]) / 2 + 260, 75);
+  d.poligono(puntos(charco), true);
+  // The tail with its tuft, hanging from the rump behind the body.
   d.pincel({BS_SOLID, linea});
-  d.poligono({P(1380, 2300), P(1200, 2750), P(1230, 2760), P(1410, 2330)}, true);
-  // The body and the five upper legs as one shape: between the legs the belly arches up.
-  d.pincel({BS_SOLID, gris});
-  QPainterPath cuerpo;
-  cuerpo.moveTo(L[0], rodilla);
-  cuerpo.lineTo(L[0], barriga);
-  cuerpo.cubicTo(1250, 2900, 1250, 2250, 1700, 2050);
-  cuerpo.cubicTo(2300, 1820, 3400, 1850, 3950, 2150);
-  cuerpo.cubicTo(4150, 2400, 4100, 2800, L[9], barriga);
-  cuerpo.lineTo(L[9], rodilla);
-  QPainterPath arcos;
-  for (int i = 8; i >= 0; --i) {
-    cuerpo.lineTo(L[i], rodilla);
-    if (i % 2 == 1) {
-      cuerpo.lineTo(L[i], barriga);
-      cuerpo.quadTo((L[i] + L[i - 1]) / 2.0, barriga - 160, L[i - 1], barriga);
-      cuerpo.lineTo(L[i - 1], rodilla);
-      arcos.moveTo(L[i], barriga);
-      arcos.quadTo((L[i] + L[i - 1]) / 2.0, barriga - 160, L[i - 1], barriga);
-    }
-  }
+  QPainterPath cola;
+  cola.moveTo(1230, 2200);
+  cola.cubicTo(1120, 2400, 1110, 2600, 1130, 2820);
+  trazo(cola, 26);
+  QPainterPath mechon;
+  mechon.moveTo(1130, 2780);
+  mechon.cubicTo(1060, 2880, 1090, 2960, 1120, 2990);
+  mechon.cubicTo(1150, 2950, 1200, 2880, 1135, 2780);
+  d.poligono(puntos(mechon), true);
+  // The silhouette: rump, back, head and trunk in one smooth line from the first leg to the
+  // last, so the head, ear and trunk join without a seam.
+  QPainterPath perfil;
+  perfil.moveTo(L[0], suelo);
+  perfil.lineTo(L[0], arco);
+  perfil.cubicTo(L[0], arco - 250, 1110, 2300, 1370, 2060);
+  perfil.cubicTo(1720, 1760, 2900, 1720, 3500, 1820);
+  perfil.cubicTo(3700, 1850, 3850, 1740, 4060, 1760);
+  perfil.cubicTo(4330, 1790, 4470, 1980, 4460, 2230);
+  perfil.cubicTo(4470, 2600, 4640, 3000, 4650, 3450);
+  perfil.cubicTo(4660, 3640, 4700, 3720, 4760, 3760);
+  perfil.cubicTo(4700, 3830, 4560, 3820, 4530, 3700);
+  perfil.cubicTo(4500, 3300, 4430, 2900, 4300, 2700);
+  perfil.cubicTo(4250, 2640, 4200, 2640, 4160, 2690);
+  perfil.cubicTo(4040, 2800, L[9], 2800, L[9], arco);
+  perfil.lineTo(L[9], suelo);
+  QPainterPath cuerpo = perfil;
+  cuerpo.setElementPositionAt(0, L[0], arco + 40);
+  cuerpo.setElementPositionAt(cuerpo.elementCount() - 1, L[9], arco + 40);
   cuerpo.closeSubpath();
-  d.poligono(curva(cuerpo), true);
-  // The outline of the back and of the arches between the legs, as wide as the leg lines.
-  QPainterPath lomo;
-  lomo.moveTo(L[0], barriga);
-  lomo.cubicTo(1250, 2900, 1250, 2250, 1700, 2050);
-  lomo.cubicTo(2300, 1820, 3400, 1850, 3950, 2150);
-  lomo.cubicTo(4150, 2400, 4100, 2800, L[9], barriga);
-  QPainterPathStroker trazo;
-  trazo.setWidth(28);
-  d.pincel({BS_SOLID, linea});
-  d.poligono(curva(trazo.createStroke(lomo).simplified()), true);
-  for (const QPolygonF& a : trazo.createStroke(arcos).simplified().toFillPolygons()) {
-    std::vector<Punto> v;
-    for (const QPointF& p : a) v.push_back(P(int(p.x()), int(p.y())));
-    d.poligono(v, true);
+  d.pincel({BS_SOLID, piel});
+  d.poligono(puntos(cuerpo), true);
+  // The skin's tone runs down the legs and fades out in gentle steps before the feet, so no
+  // tone tells the legs above from the air below.
+  for (int k = 0; k < 4; ++k) {
+    const int t = 223 + k * 8, y = int(arco) + 40 + k * 170;
+    d.pincel({BS_SOLID, {uint8_t(t), uint8_t(t), uint8_t(t - 2)}});
+    d.poligono({P(int(L[0]), y), P(int(L[9]), y), P(int(L[9]), y + 170), P(int(L[0]), y + 170)});
   }
-  d.pincel({BS_SOLID, gris});
-  // Feet: four strips between them, from the ankles to the ground, with two toenails each.
-  d.pincel({BS_SOLID, oscuro});
-  for (int i = 1; i < 9; i += 2)
-    d.poligono({P(L[i], tobillo), P(L[i + 1], tobillo), P(L[i + 1], suelo), P(L[i], suelo)}, true);
+  // Each gap, from the arch under the belly down to the sole of the foot it becomes: paper
+  // white, like the air above and over the shadow below.
   d.pincel({BS_SOLID, blanco});
-  for (int i = 1; i < 9; i += 2)
-    for (int k = 0; k < 2; ++k) {
-      const int x = L[i] + 50 + k * 100;
-      d.poligono(
-          {P(x, suelo - 10), P(x + 30, suelo - 70), P(x + 60, suelo - 70), P(x + 90, suelo - 10)},
-          true);
+  for (int k = 0; k < 4; ++k) {
+    const double a = L[2 * k + 1], b = L[2 * k + 2];
+    QPainterPath p;
+    p.moveTo(a, arco);
+    p.cubicTo(a, arco - 150, b, arco - 150, b, arco);
+    p.lineTo(b, suelo - 330);
+    p.cubicTo(b, suelo - 200, b + vuelo, suelo - 150, b + vuelo, suelo - 60);
+    p.quadTo(b + vuelo, suelo, b + vuelo - 60, suelo);
+    p.lineTo(a - vuelo + 60, suelo);
+    p.quadTo(a - vuelo, suelo, a - vuelo, suelo - 60);
+    p.cubicTo(a - vuelo, suelo - 150, a, suelo - 200, a, suelo - 330);
+    p.closeSubpath();
+    d.poligono(puntos(p), true);
+  }
+  d.pincel({BS_SOLID, linea});
+  trazo(perfil, grueso);
+  // Each gap: up one line, over the arch under the belly, down the next; then the sole.
+  for (int k = 0; k < 4; ++k) {
+    const double a = L[2 * k + 1], b = L[2 * k + 2];
+    QPainterPath u;
+    u.moveTo(a - vuelo, suelo - 60);
+    u.cubicTo(a - vuelo, suelo - 150, a, suelo - 200, a, suelo - 330);
+    u.lineTo(a, arco);
+    u.cubicTo(a, arco - 150, b, arco - 150, b, arco);
+    u.lineTo(b, suelo - 330);
+    u.cubicTo(b, suelo - 200, b + vuelo, suelo - 150, b + vuelo, suelo - 60);
+    trazo(u, grueso);
+    QPainterPath planta;
+    planta.moveTo(a - vuelo, suelo - 60);
+    planta.quadTo(a - vuelo, suelo, a - vuelo + 60, suelo);
+    planta.lineTo(b + vuelo - 60, suelo);
+    planta.quadTo(b + vuelo, suelo, b + vuelo, suelo - 60);
+    trazo(planta, grueso);
+  }
+  // Three toenails on every foot.
+  for (int k = 0; k < 4; ++k) {
+    const double a = L[2 * k + 1] - vuelo, b = L[2 * k + 2] + vuelo, u = (b - a) / 4;
+    for (int j = 1; j <= 3; ++j) {
+      const double x = a + j * u;
+      QPainterPath una;
+      una.moveTo(x - 45, suelo);
+      una.cubicTo(x - 45, suelo - 75, x + 45, suelo - 75, x + 45, suelo);
+      trazo(una, 18);
     }
-  // The ten contour lines, unbroken from the belly to the ground.
-  d.pincel({BS_SOLID, linea});
-  for (int x : L)
-    d.poligono(
-        {P(x - 14, barriga - 20), P(x + 14, barriga - 20), P(x + 14, suelo), P(x - 14, suelo)},
-        true);
-  // The trunk, curling down from the head, with three wrinkles.
-  d.pincel({BS_SOLID, gris});
-  QPainterPath trompa;
-  trompa.moveTo(4380, 2500);
-  trompa.cubicTo(4700, 2800, 4750, 3400, 4620, 3780);
-  trompa.lineTo(4520, 3760);
-  trompa.cubicTo(4600, 3400, 4550, 2950, 4250, 2700);
-  trompa.closeSubpath();
-  d.poligono(curva(trompa), true);
-  d.pincel({BS_SOLID, linea});
-  for (int k = 0; k < 3; ++k) {
-    const int y = 3000 + k * 200;
-    d.poligono({P(4555, y), P(4690, y - 30), P(4695, y - 5), P(4560, y + 25)}, true);
   }
-  d.pincel({BS_SOLID, blanco});
-  d.poligono({P(4300, 2720), P(4520, 2800), P(4600, 2700), P(4580, 2760), P(4300, 2770)},
-             true);  // tusk
-  // The head and the ear, as a four-bit pair.
-  QImage cabeza = lienzoTransparente(220, 200);
-  QPainter q(&cabeza);
-  q.setRenderHint(QPainter::Antialiasing, false);
-  q.setPen(QPen(QColor(40, 40, 40), 3));
-  q.setBrush(QColor(150, 150, 150));
-  QPainterPath c;
-  c.moveTo(20, 150);
-  c.cubicTo(10, 60, 80, 10, 150, 30);
-  c.cubicTo(210, 50, 215, 140, 180, 175);
-  c.cubicTo(140, 190, 60, 190, 20, 150);
-  q.drawPath(c);
-  q.setBrush(QColor(180, 180, 180));
-  QPainterPath oreja;
-  oreja.moveTo(60, 40);
-  oreja.cubicTo(-10, 40, -5, 160, 60, 175);
-  oreja.cubicTo(100, 150, 110, 70, 60, 40);
-  q.drawPath(oreja);
-  q.setBrush(QColor(20, 20, 20));
-  q.drawEllipse(QPointF(150, 90), 6, 6);
+  // The tusk, in front of the trunk.
+  d.pluma({PS_SOLID, 18, linea});
+  d.pincel({BS_SOLID, marfil});
+  QPainterPath colmillo;
+  colmillo.moveTo(4240, 2600);
+  colmillo.cubicTo(4360, 2770, 4540, 2800, 4700, 2690);
+  colmillo.cubicTo(4540, 2740, 4400, 2690, 4290, 2560);
+  colmillo.closeSubpath();
+  d.poligono(puntos(colmillo), true);
+  d.pluma(plumaNula);
+  // The ear and the eye, as a four-bit pair painted large so the shrink keeps them smooth.
+  QImage oreja = lienzoTransparente(420, 520);
+  QPainter q(&oreja);
+  q.setRenderHint(QPainter::Antialiasing, false);  // sixteen colours at most
+  q.setPen(QPen(QColor(0, 0, 0), 14));
+  q.setBrush(QColor(192, 192, 192));
+  QPainterPath o;
+  o.moveTo(300, 30);
+  o.cubicTo(120, 0, 10, 120, 20, 280);
+  o.cubicTo(30, 420, 120, 500, 230, 480);
+  o.cubicTo(260, 400, 200, 330, 280, 250);
+  o.cubicTo(330, 190, 340, 80, 300, 30);
+  q.drawPath(o);
+  q.setPen(QPen(QColor(128, 128, 128), 8));
+  q.setBrush(Qt::NoBrush);
+  QPainterPath pliegue;
+  pliegue.moveTo(250, 80);
+  pliegue.cubicTo(120, 90, 80, 250, 150, 400);
+  q.drawPath(pliegue);
+  q.setPen(Qt::NoPen);
+  q.setBrush(QColor(0, 0, 0));
+  q.drawEllipse(QPointF(385, 175), 22, 22);
   q.end();
-  d.mascara(cabeza, C(3700, 1900, 900, 860), 4);
+  d.mascara(oreja, C(3700, 1850, 672, 832), 4);
 }
 
 // Japanese perspective: cubes without a vanishing point, a row going away, a row coming back

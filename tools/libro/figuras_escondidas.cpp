@@ -7,6 +7,7 @@
 #include "camuflaje.h"
 #include "casa.h"
 #include "curvas.h"
+#include "enmarcar.h"
 #include "figuras.h"
 #include "geometria.h"
 #include "pintura.h"
@@ -29,13 +30,19 @@ const std::vector<QPointF> kNapoleon = {
 QImage tumba() {
   const int w = 195, h = 235;
   QImage img(w, h, QImage::Format_RGB32);
-  const QColor cielo(236, 232, 214), tronco(86, 64, 44), troncoOscuro(62, 46, 32);
+  const QColor cielo(236, 232, 214), tronco(112, 88, 62), troncoOscuro(80, 62, 44);
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
   QLinearGradient luz(0, 0, 0, 200);  // one sky behind and between the trees
   luz.setColorAt(0, QColor(214, 222, 226));
   luz.setColorAt(1, cielo);
   q.fillRect(img.rect(), luz);
+  // Soft clouds behind the trees; one drifts across the gap, so that the gap is not one blank.
+  q.setPen(Qt::NoPen);
+  q.setBrush(QColor(246, 245, 238));
+  for (const auto& c :
+       {QPointF(70, 112), QPointF(96, 106), QPointF(124, 114), QPointF(30, 30), QPointF(168, 24)})
+    q.drawEllipse(c, 26, 7);
   // Far hills behind everything: seen through the gap they cut him across, so that he is not
   // one pale shape.
   q.setPen(Qt::NoPen);
@@ -84,15 +91,17 @@ QImage tumba() {
     q.drawLine(QPointF(x, y), QPointF(x + (x < 97 ? -2 : 2), y + b.entre(8, 20)));
   }
   q.restore();
+  const Silueta copasEn(copas, QRect(0, 0, w, h));
   const QColor hojas[3] = {QColor(46, 84, 52), QColor(66, 108, 62), QColor(34, 66, 42)};
   Azar a(14);
   const Aspecto aspecto = [&](QPointF p, bool dentro) {
     Textura t;
     if (dentro) return t;
     // Willow leaves, thick in the crowns and hanging in loose strands beside them.
-    const bool suelta = !copas.contains(p) && p.y() < 150 && (p.x() < 60 || p.x() > 134) &&
-                        std::sin(p.x() * 0.9) > 0.3;
-    t.densidad = copas.contains(p) ? 0.95 : suelta ? 0.3 : 0;
+    const bool enCopas = copasEn.dentro(p);
+    const bool suelta =
+        !enCopas && p.y() < 150 && (p.x() < 60 || p.x() > 134) && std::sin(p.x() * 0.9) > 0.3;
+    t.densidad = enCopas ? 0.8 : suelta ? 0.3 : 0;
     t.radio = 4.5;
     t.alargado = 0.35;
     t.giro = kPi / 2 + 0.3 * std::sin(p.x() * 0.7 + p.y());
@@ -138,12 +147,14 @@ QImage mapaEstrella(int w, int h) {
 }
 
 QImage estereograma() {
-  const int w = 880, h = 560, banda = 44, periodo = 96, relieve = 16;
+  // About 2 MB of 24-bit pixels, the book's largest picture; dots of `punto` pixels come to two
+  // or three pixels at page size, and a period of about 43.
+  const int w = 1000, h = 640, banda = 50, periodo = 110, relieve = 18, punto = 6;
   QImage img(w, h, QImage::Format_RGB32);
   img.fill(Qt::white);
   const QImage prof = mapaEstrella(w, h - banda);
   Azar a(23);
-  std::vector<int> ruido((h / 5 + 1) * (w / 5 + 1));
+  std::vector<int> ruido((h / punto + 1) * (w / punto + 1));
   for (int& t : ruido) t = a.entre(0, 3);
   std::vector<QRgb> fila(w);
   for (int y = banda; y < h; ++y) {
@@ -152,8 +163,8 @@ QImage estereograma() {
       // Each pixel repeats the one a period to its left; nearer parts repeat sooner.
       const int sep = periodo - static_cast<int>(std::lround(relieve * qRed(p[x]) / 255.0));
       if (x < sep) {
-        // Dots five pixels square, two or three pixels at page size, in four strong tones.
-        const int t = ruido[(y / 5) * (w / 5 + 1) + x / 5];
+        // Square dots in four strong tones.
+        const int t = ruido[(y / punto) * (w / punto + 1) + x / punto];
         const QRgb tonos[4] = {qRgb(10, 10, 20), qRgb(250, 250, 244), qRgb(230, 60, 30),
                                qRgb(40, 90, 220)};
         fila[x] = tonos[t];
@@ -168,8 +179,8 @@ QImage estereograma() {
   q.setRenderHint(QPainter::Antialiasing);
   q.setPen(Qt::NoPen);
   q.setBrush(Qt::black);
-  q.drawEllipse(QPointF(w / 2.0 - periodo / 2.0, banda / 2.0), 9, 9);
-  q.drawEllipse(QPointF(w / 2.0 + periodo / 2.0, banda / 2.0), 9, 9);
+  q.drawEllipse(QPointF(w / 2.0 - periodo / 2.0, banda / 2.0), 10, 10);
+  q.drawEllipse(QPointF(w / 2.0 + periodo / 2.0, banda / 2.0), 10, 10);
   q.end();
   enmarcar(img, Qt::black, 3);
   return img;

@@ -44,22 +44,42 @@ void ella98(Diapositiva& d) {
   d.mapaDeBits(img, cajaDeImagen(img, C(700, 1800, 4400, 2250)), 24);
 }
 
+// "ana", "ala" and "anilina" stacked on one dotted mirror line. The line passes behind the
+// letters with a white margin round them, so it hides no stroke and the l stays whole.
 void espejo100(Diapositiva& d) {
-  QImage img = lienzo(600, 420);
+  const int ancho = 600, alto = 420;
+  QImage img = lienzo(ancho, alto);
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
   // 'm' is the arched n, '|' the l standing on the baseline.
-  const char* palabras[3] = {"ama", "a|a", "ami|ima"};
-  const double xh = 62, ys[3] = {114, 252, 390};
-  for (int k = 0; k < 3; ++k) {
-    const QPainterPath p = palabraDeTrazo(palabras[k], xh, 0.24, 0.2);
-    const QRectF b = p.boundingRect();
-    q.setPen(Qt::NoPen);
-    q.setBrush(kTinta);
-    q.drawPath(p.translated(300 - b.center().x(), ys[k]));
-    q.setPen(QPen(QColor(200, 30, 30), 3, Qt::DashLine));
-    q.drawLine(QPointF(300, ys[k] - 104), QPointF(300, ys[k] + 16));
+  const double xh = 54;
+  std::vector<QPainterPath> palabras;
+  double tinta = 0;
+  for (const char* p : {"ama", "a|a", "ami|ima"}) {
+    palabras.push_back(palabraDeTrazo(p, xh, 0.24, 0.2));
+    tinta += palabras.back().boundingRect().height();
   }
+  // Rows with equal gaps between them, and as much room again above and below.
+  const double hueco = (alto - tinta) / 4;
+  QPainterPath todas;
+  double y = hueco;
+  for (const QPainterPath& p : palabras) {
+    const QRectF b = p.boundingRect();
+    todas.addPath(p.translated(ancho / 2.0 - b.center().x(), y - b.top()));
+    y += b.height() + hueco;
+  }
+  QPainterPathStroker margen;
+  margen.setWidth(9);
+  const QPainterPath reservado = todas.united(margen.createStroke(todas));
+  q.setPen(Qt::NoPen);
+  q.setBrush(QColor(200, 30, 30));
+  const double radio = 3.6, paso = 12;
+  for (double yp = paso / 2; yp < alto; yp += paso) {
+    const QRectF punto(ancho / 2.0 - radio, yp - radio, 2 * radio, 2 * radio);
+    if (!reservado.intersects(punto)) q.drawEllipse(punto);
+  }
+  q.setBrush(kTinta);
+  q.drawPath(todas);
   q.end();
   d.mapaDeBits(img, cajaDeImagen(img, C(700, 1600, 4400, 2450)), 24);
 }

@@ -14,27 +14,20 @@ namespace {
 
 constexpr Color kNaranja{255, 102, 0}, kNaranja2{255, 102, 0, 2}, kPurpura{128, 0, 128};
 
-// Page 87: the frame of the experiment and, under its words, two combs laid one over the other
-// at a slight angle: their teeth are even, yet broad dark bands cross them.
+// Page 87: the frame of the experiment and, under its words, two gratings of bars one over the
+// other, one a little finer than the other, as two combs are: each is even, yet broad dark and
+// light bands cross the pair where their bars fall between or on top of each other.
 void marco87(Diapositiva& d) {
   d.pluma({PS_SOLID, 6, {0, 0, 0, 2}});
   d.pincel(pincelNulo);
   d.rectangulo(C(420, 1800, 4900, 1700));
-  const double cx = 2870, cy = 2950, giro = 2.4 * kPi / 180;
-  for (int peine = 0; peine < 2; ++peine) {
-    const double a = peine ? giro : 0, c = std::cos(a), s = std::sin(a);
-    auto punto = [&](double x, double y) {  // a point of the comb, turned about the centre
-      const double dx = x - cx, dy = y - cy;
-      return redondo(cx + dx * c - dy * s, cy + (dx * s + dy * c) * kPasoY);
-    };
-    // The spine, at the top of one comb and at the bottom of the other.
-    const double lomo = peine ? cy + 440 : cy - 440, punta = peine ? cy - 410 : cy + 410;
-    d.pluma(plumaNula);
-    d.pincel({BS_SOLID, colores::negro});
-    d.poligono({punto(760, lomo - 30), punto(4980, lomo - 30), punto(4980, lomo + 30),
-                punto(760, lomo + 30)});
-    d.pluma({PS_SOLID, 24, colores::negro});
-    for (double x = 800; x <= 4950; x += 78) d.polilinea({punto(x, lomo), punto(x, punta)});
+  const int arriba = 2440, abajo = 3380, izquierda = 760, derecha = 4960;
+  d.pluma(plumaNula);
+  d.pincel({BS_SOLID, colores::negro});
+  for (const int paso : {96, 108}) {
+    for (int x = izquierda; x + paso / 2 <= derecha; x += paso)
+      d.rellenar(C(x, paso == 96 ? arriba : arriba + 120, paso / 2,
+                   paso == 96 ? abajo - arriba - 120 : abajo - arriba - 120));
   }
 }
 

@@ -134,7 +134,7 @@ QImage tridentePaso(int paso, QSize s) {
 
 void tribarra39(Diapositiva& d) {
   const QColor tonos[3] = {QColor(234, 234, 234), QColor(204, 51, 0), QColor(0, 128, 0)};
-  const std::vector<Faceta> f = triangoloPenrose(QPointF(0, 0), 10, 6, tonos);
+  const std::vector<Faceta> f = facetasTribarra(QPointF(0, 0), 10, 6, tonos);
   const Caja caja = C(1400, 1580, 3000, 2400);
   const auto v = encajar(f, caja);
   d.pluma(plumaNula);
@@ -158,46 +158,66 @@ const QPen kTrazo41(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
 
 // One tribar for a box of the panel, as beams, on a one-bit bitmap; the box reaches down over
 // its label, which the bitmap leaves clear.
-std::vector<PiezaViga> tribarra41(QSize s, double pliegue = 0.5) {
-  return encajadas(vigasImposibles({.lados = 3, .ancho = 32, .giro = 0, .pliegue = pliegue}),
-                   QRectF(4, 4, s.width() - 8, s.height() * 0.9 - 8));
+std::vector<PiezaViga> tribarra41(QSize s, double pliegue = 0.5, double ancho = 32,
+                                  double margen = 4) {
+  return encajadas(vigasImposibles({.lados = 3, .ancho = ancho, .giro = 0, .pliegue = pliegue}),
+                   QRectF(margen, margen, s.width() - 2 * margen, s.height() * 0.9 - 2 * margen));
 }
 
-// Round bars: no fold between the two faces a beam shows, only shading lines along it, close
-// together at its two edges and none along its middle, where the light falls.
+// Round bars: no fold between the two faces a beam shows; each beam shaded across as a
+// cylinder lit from the upper left (dark under its rim, a bright streak near its top), in
+// dots of an ordered screen since the bitmap has one bit, and each elbow rounded.
 QImage redondas41(QSize s) {
   QImage img = lienzoTransparente(s.width(), s.height());
-  QPainter q(&img);
-  q.setRenderHint(QPainter::Antialiasing, false);
-  auto v = tribarra41(s);
+  auto v = tribarra41(s, 0.5, 32, 14);
+  // The light, across the page and towards the eye.
+  const double lx = -0.45, ly = -0.6, lz = 0.66;
+  static const int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
   for (size_t i = 0; i < v.size(); ++i) {
     PiezaViga& p = v[i];
     const bool fuera = i % 2 == 0;
-    QPainterPath forma;
-    forma.addPolygon(QPolygonF(QList<QPointF>(p.puntos.begin(), p.puntos.end())));
-    forma.closeSubpath();
-    q.setPen(Qt::NoPen);
-    q.setBrush(Qt::white);
-    q.drawPath(forma);
-    q.save();
-    q.setClipPath(forma);
-    // The piece's edge on the beam's outline, and the way into the piece from it.
-    const QLineF borde =
-        fuera ? QLineF(p.puntos[0], p.puntos[1]) : QLineF(p.puntos[2], p.puntos[3]);
+    // Round the outer tip of the corner into an elbow: its cut becomes a half ellipse.
+    if (fuera) {
+      const QPointF c = p.puntos[0], e = p.puntos[3];
+      const QPointF m = (c + e) / 2, d = c - e;
+      QPointF n(-d.y(), d.x());
+      const QPointF medio = (p.puntos[1] + p.puntos[2]) / 2;
+      if (QPointF::dotProduct(medio - m, n) > 0) n = -n;
+      std::vector<QPointF> r = {p.puntos[0], p.puntos[1], p.puntos[2], p.puntos[3]};
+      for (int k = 1; k < 12; ++k) {
+        const double t = kPi * k / 12;
+        r.push_back(m + d / 2 * -std::cos(t) + n * (0.5 * std::sin(t)));
+      }
+      p.puntos = r;
+      p.trazos = std::vector<bool>(r.size(), true);
+      p.trazos[1] = p.trazos[2] = false;
+    } else {
+      p.trazos = {false, true, true, false};
+    }
+    // Across the beam: from its outer edge (0) to its inner edge (1).
+    const QLineF borde = p.eje;
     const QPointF d = (borde.p2() - borde.p1()) / borde.length();
     QPointF n(-d.y(), d.x());
-    const QPointF otro = fuera ? p.puntos[2] : p.puntos[0];
-    if (QPointF::dotProduct(otro - borde.p1(), n) < 0) n = -n;
-    const double ancho = QPointF::dotProduct(otro - borde.p1(), n);
-    q.setPen(QPen(Qt::black, 1));
-    for (double t : {0.05, 0.14, 0.27, 0.45}) {
-      const QPointF o = borde.p1() + n * (t * ancho);
-      q.drawLine(o - d * 1000, o + d * 1000);
-    }
-    q.restore();
-    p.trazos = fuera ? std::vector<bool>{true, false, false, true}
-                     : std::vector<bool>{false, true, true, false};
+    const QPointF hacia = v[fuera ? i + 1 : i].puntos[2];  // on the inner edge
+    if (QPointF::dotProduct(hacia - borde.p1(), n) < 0) n = -n;
+    const double ancho = QPointF::dotProduct(hacia - borde.p1(), n);
+    const QPolygonF forma(QList<QPointF>(p.puntos.begin(), p.puntos.end()));
+    const QRect r = forma.boundingRect().toAlignedRect() & img.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x) {
+        const QPointF c(x + 0.5, y + 0.5);
+        if (!forma.containsPoint(c, Qt::OddEvenFill)) continue;
+        const double u = std::clamp(QPointF::dotProduct(c - borde.p1(), n) / ancho, 0.0, 1.0);
+        const double t = (u - 0.5) * kPi;  // the surface's slope: outwards at the rim
+        const double luz =
+            std::max(0.0, (n.x() * lx + n.y() * ly) * std::sin(t) + lz * std::cos(t));
+        const double brillo = std::min(1.0, 0.12 + 0.95 * luz);
+        img.setPixel(x, y,
+                     brillo * 16 > bayer[y % 4][x % 4] + 0.5 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+      }
   }
+  QPainter q(&img);
+  q.setRenderHint(QPainter::Antialiasing, false);
   q.setPen(kTrazo41);
   for (const QLineF& l : aristasDe(v)) q.drawLine(l);
   return img;
@@ -241,7 +261,7 @@ QImage cinta41(QSize s) {
   QImage img = lienzoTransparente(s.width(), s.height());
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing, false);
-  pintarVigas(q, tribarra41(s, 0.88), tonosGrabados(), kTrazo41);
+  pintarVigas(q, tribarra41(s, 0.84, 19), tonosGrabados(), kTrazo41);
   return img;
 }
 
@@ -393,16 +413,40 @@ void anillo47(Diapositiva& d) {
     const double u = std::fmod(3 * t / (2 * kPi), 1.0);
     return ri + (re - ri) * u;
   };
+  // A face lies flat where it is wide and stands up as a wall where it is narrow; standing, it
+  // takes the light (from the upper left) by the way it faces, in or out, so each strip
+  // brightens and darkens along the ring. Across the ring the light falls off a little
+  // outwards, the same for every face, so no seam shows where one third meets the next.
+  const QPointF luz(-0.7071, -0.7071);
+  auto tono = [&](QColor base, double alzado, QPointF normal, double r) {
+    const double k = 1 + alzado * (0.45 * QPointF::dotProduct(normal, luz) - 0.12) + 0.05 -
+                     0.11 * (r - ri) / (re - ri);
+    auto canal = [&](int v) { return std::clamp(int(std::lround(v * k)), 0, 255); };
+    return QColor(canal(base.red()), canal(base.green()), canal(base.blue()));
+  };
   const int n = 720;
   QPainter q(&img);
   q.setPen(Qt::NoPen);
   for (int i = 0; i < n; ++i) {
-    const double t0 = 2 * kPi * i / n, t1 = 2 * kPi * (i + 1) / n;
+    const double t0 = 2 * kPi * i / n, t1 = 2 * kPi * (i + 1) / n, tm = (t0 + t1) / 2;
     const int k = 3 * i / n;  // which third
     const double a0 = arista(t0), a1 = i % (n / 3) == n / 3 - 1 ? re : arista(t1);
-    q.setBrush(tonos[(k + 1) % 3]);  // the inner strip: the face that is growing
+    const double am = (a0 + a1) / 2, ancho = re - ri;
+    const QPointF fuera(std::cos(tm), std::sin(tm));
+    // The inner strip: the face that is growing, standing as the inner wall while narrow.
+    QLinearGradient g(punto(ri, tm), punto(am, tm));
+    const QColor dentro = tonos[(k + 1) % 3];
+    const double alzadoDentro = 1 - (am - ri) / ancho;
+    g.setColorAt(0, tono(dentro, alzadoDentro, -fuera, ri));
+    g.setColorAt(1, tono(dentro, alzadoDentro, -fuera, am));
+    q.setBrush(g);
     q.drawPolygon(QPolygonF({punto(ri, t0), punto(a0, t0), punto(a1, t1), punto(ri, t1)}));
-    q.setBrush(tonos[k]);  // the outer strip: the face that is going
+    // The outer strip: the face that is going, turning down into the outer wall.
+    QLinearGradient h(punto(am, tm), punto(re, tm));
+    const double alzadoFuera = 1 - (re - am) / ancho;
+    h.setColorAt(0, tono(tonos[k], alzadoFuera, fuera, am));
+    h.setColorAt(1, tono(tonos[k], alzadoFuera, fuera, re));
+    q.setBrush(h);
     q.drawPolygon(QPolygonF({punto(a0, t0), punto(re, t0), punto(re, t1), punto(a1, t1)}));
   }
   q.setRenderHint(QPainter::Antialiasing);
@@ -467,7 +511,7 @@ void etiquetaDePaso(Diapositiva& d, int x, int y, int n) {
 
 void pasos64(Diapositiva& d) {
   const QColor tonos[3] = {QColor(234, 234, 234), QColor(204, 51, 0), QColor(0, 128, 0)};
-  const std::vector<Faceta> f = triangoloPenrose(QPointF(0, 0), 1, 5, tonos);
+  const std::vector<Faceta> f = facetasTribarra(QPointF(0, 0), 1, 5, tonos);
   const Tribarra vista = tribarra(5);
   // The guides: the outline's hole is the inner triangle; the outer one is the same triangle
   // grown about its centre to the outline's long sides, and the middle one lies half way.
@@ -801,7 +845,8 @@ void redBarra(QPainter& q, QPointF o, double w, int largo, const QColor (&tonos)
              QString::number(numero));
 }
 
-// A paper model: the nets of its three bars, and the bars glued at right angles, from the side.
+// A paper model: the nets of its three bars, the bars glued at right angles, from the side, and
+// below them the triangle one eye sees from the right spot.
 void papel82(Diapositiva& d) {
   const Caja caja = C(300, 1540, 5300, 2420);
   const QSize s = tamanoParaCaja(caja, 1080);
@@ -814,21 +859,46 @@ void papel82(Diapositiva& d) {
   for (int i = 0; i < 3; ++i)
     redBarra(q, QPointF(20 + w * 0.4 + i * w * 5.1, 8 + w * 1.4), w, largos[i], tonos, i + 1);
   std::vector<Faceta> g = cadenaDesde(6, 1, -0.25, 0.42, tonos);
-  QRectF bg;
-  for (const Faceta& x : g)
-    for (const QPointF& p : x.puntos) bg |= QRectF(p, QSizeF(1e-3, 1e-3));
-  const QRectF sitio(w * 15.8, 20, s.width() - w * 15.8 - 10, s.height() - 40);
-  const double kg = std::min(sitio.width() / bg.width(), sitio.height() / bg.height());
-  QTransform m;
-  m.translate(sitio.center().x(), sitio.center().y());
-  m.scale(kg, kg);
-  m.translate(-bg.center().x(), -bg.center().y());
+  const double x0 = w * 15.8, ancho = s.width() - x0 - 10;
+  // The model above; below, what one eye sees from the right spot: the bars closed.
+  const QRectF sitio(x0, 14, ancho, s.height() * 0.56);
+  const std::vector<Faceta> cerrado = facetasTribarra(QPointF(0, 0), 1, 6, tonos);
+  const QRectF abajo(x0 + ancho * 0.42, s.height() * 0.62, ancho * 0.56, s.height() * 0.36);
   // Card has no seams: each face in its tone, its rim in the same tone.
-  for (const Faceta& x : g) {
-    q.setPen(QPen(x.color, 1.5));
-    q.setBrush(x.color);
-    q.drawPolygon(m.map(poli(x)));
-  }
+  auto pintar = [&](const std::vector<Faceta>& f, const QRectF& r) {
+    QRectF b;
+    for (const Faceta& x : f)
+      for (const QPointF& p : x.puntos) b |= QRectF(p, QSizeF(1e-3, 1e-3));
+    const double k = std::min(r.width() / b.width(), r.height() / b.height());
+    QTransform m;
+    m.translate(r.center().x(), r.center().y());
+    m.scale(k, k);
+    m.translate(-b.center().x(), -b.center().y());
+    for (const Faceta& x : f) {
+      q.setPen(QPen(x.color, 1.5));
+      q.setBrush(x.color);
+      q.drawPolygon(m.map(poli(x)));
+    }
+  };
+  pintar(g, sitio);
+  pintar(cerrado, abajo);
+  // One eye looking at it, along a dotted line of sight.
+  const QPointF ojo(x0 + ancho * 0.14, abajo.center().y());
+  const double r = ancho * 0.075;
+  QPainterPath almendra;
+  almendra.moveTo(ojo + QPointF(-r * 1.6, 0));
+  almendra.quadTo(ojo + QPointF(0, -r * 1.5), ojo + QPointF(r * 1.6, 0));
+  almendra.quadTo(ojo + QPointF(0, r * 1.5), ojo + QPointF(-r * 1.6, 0));
+  q.setPen(QPen(QColor(60, 40, 30), 2));
+  q.setBrush(Qt::white);
+  q.drawPath(almendra);
+  q.setBrush(QColor(70, 110, 160));
+  q.setPen(Qt::NoPen);
+  q.drawEllipse(ojo + QPointF(r * 0.5, 0), r * 0.7, r * 0.7);
+  q.setBrush(Qt::black);
+  q.drawEllipse(ojo + QPointF(r * 0.6, 0), r * 0.32, r * 0.32);
+  q.setPen(QPen(QColor(60, 40, 30), 2, Qt::DotLine));
+  q.drawLine(ojo + QPointF(r * 2.1, 0), QPointF(abajo.left() + abajo.width() * 0.12, ojo.y()));
   q.end();
   d.mapaDeBits(enPaleta(img), caja, 8);
 }

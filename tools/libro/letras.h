@@ -99,11 +99,14 @@ inline QPainterPath componer(const std::vector<LetraDePalabra>& letras, double a
 // A monoline alphabet drawn for ambigrams, x-height 1 before scaling. Each letter is designed
 // with its turned or mirrored twin in mind:
 //   e  its half turn is the a (its straight back the a's stem, its bar the top of the a's bowl);
-//   |  an l standing on the baseline, its own mirror image;
+//   |  an l standing on the baseline, its own mirror image, its ascender well above the i's
+//      dot so that "ili" reads as letters and not as a row of bars;
 //   l, t  as tall below the x-height middle as above it, so they read the same turned;
 //   h  its half turn is a y (the long stem, flicked at its top, is the y's tail);
 //   n  its half turn is the u;  o, s  turn into themselves;
-//   a (mirror), m, i  their own mirror images: a round a with two little feet, an arched n.
+//   a (mirror), m, i  their own mirror images: an a of two storeys, a ring under an arch
+//                     (the small upper counter over the big bowl is what tells it from an o
+//                     or an e), and an n that is the arch alone.
 // `escala` is the x-height in pixels, `grosor` the pen as a fraction of it.
 inline Glifo letraDeTrazo(char c, double escala, double grosor = 0.17) {
   const double A = 1.45;  // the ascender's top, from the baseline
@@ -141,7 +144,7 @@ inline Glifo letraDeTrazo(char c, double escala, double grosor = 0.17) {
       t.lineTo(0, A - 1);
       break;
     case '|':  // an l that stands on the baseline, for mirror words
-      t.moveTo(0, -A);
+      t.moveTo(0, -1.8);
       t.lineTo(0, 0);
       break;
     case 't':
@@ -168,11 +171,10 @@ inline Glifo letraDeTrazo(char c, double escala, double grosor = 0.17) {
       t.lineTo(w, 0);
       break;
     case 'a':
-      t.addEllipse(QPointF(w / 2, -0.54), w / 2, 0.46);
-      t.moveTo(w * 0.12, -0.2);
-      t.lineTo(0, 0);
-      t.moveTo(w * 0.88, -0.2);
-      t.lineTo(w, 0);
+      t.addEllipse(QPointF(w / 2, -0.34), w / 2, 0.34);
+      t.moveTo(0, -0.34);
+      t.cubicTo(0, -0.86, w * 0.2, -1, w * 0.5, -1);
+      t.cubicTo(w * 0.8, -1, w, -0.86, w, -0.34);
       break;
     case 'm':  // the arch of a mirror n
       t.moveTo(0, 0);

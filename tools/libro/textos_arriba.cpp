@@ -68,7 +68,7 @@ const std::vector<TextoPagina>& textosArribaAbajo() {
       {34,
        {{250,
          816,
-         {{"Una cordillera nevada bajo las estrellas.", N},
+         {{"Una cordillera nevada en plena noche.", N},
           {"Gírala: son carámbanos colgando del techo de una cueva.", A},
           {"Para el cerebro, lo que apunta hacia arriba se apoya en", N},
           {"el suelo; lo que apunta hacia abajo, cuelga.", N}}}}},

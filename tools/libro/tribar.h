@@ -56,11 +56,17 @@ struct Tribarra {
   }
 };
 
-// Penrose's triangle from a chain of cubes (see triangoloPenrose), gathered into its faces and
-// edges. Its arms are `cubos` bar widths long; it points right, with one upright bar.
+// Penrose's triangle from a chain of cubes, painted from the farthest, every corner a true one.
+inline std::vector<Faceta> facetasTribarra(QPointF origen, double lado, int cubos,
+                                           const QColor (&tonos)[3]) {
+  return triangoloPenrose(origen, lado, cubos, tonos);
+}
+
+// That triangle gathered into its faces and edges. Its arms are `cubos` bar widths long; it points
+// right, with one upright bar.
 inline Tribarra tribarra(int cubos = 5) {
   const QColor tonos[3] = {QColor(1, 0, 0), QColor(2, 0, 0), QColor(3, 0, 0)};
-  const std::vector<Faceta> f = triangoloPenrose(QPointF(0, 0), 1, cubos, tonos);
+  const std::vector<Faceta> f = facetasTribarra(QPointF(0, 0), 1, cubos, tonos);
   Tribarra v;
   // What the later cubes leave of each facet, gathered by tone.
   QPainterPath encima;
