@@ -6,6 +6,8 @@
 #include <limits>
 #include <vector>
 
+#include "trazos.h"
+
 namespace quim {
 
 namespace {
@@ -69,12 +71,7 @@ void trazarRedondo(QImage& imagen, const QRect& recorte, std::span<const QPointF
   const QRect clip = recorte.intersected(imagen.rect());
   if (clip.isEmpty()) return;
   thread_local std::vector<QPointF> p;
-  p.clear();
-  for (const QPointF& q : puntos) {
-    if (!std::isfinite(q.x()) || !std::isfinite(q.y())) continue;
-    if (p.empty() || q != p.back()) p.push_back(q);
-  }
-  if (cerrado && p.size() > 1 && p.front() == p.back()) p.pop_back();
+  puntosDeTrazo(puntos, cerrado, p);
   if (p.size() < 2) return;
   const double r = std::isfinite(ancho) ? std::max(ancho, 1.0) / 2 : 0.5;
   const int arriba = clip.top(), abajo = clip.bottom() + 1;

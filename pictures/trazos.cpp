@@ -47,14 +47,18 @@ void anadirDisco(Figura& f, QPointF c, double r, std::vector<QPointF>& pts) {
 
 }  // namespace
 
-void anadirTrazo(Figura& f, std::span<const QPointF> puntos, bool cerrado, double ancho) {
-  thread_local std::vector<QPointF> p, pts;
+void puntosDeTrazo(std::span<const QPointF> puntos, bool cerrado, std::vector<QPointF>& p) {
   p.clear();
   for (const QPointF& q : puntos) {
     if (!std::isfinite(q.x()) || !std::isfinite(q.y())) continue;
     if (p.empty() || q != p.back()) p.push_back(q);
   }
   if (cerrado && p.size() > 1 && p.front() == p.back()) p.pop_back();
+}
+
+void anadirTrazo(Figura& f, std::span<const QPointF> puntos, bool cerrado, double ancho) {
+  thread_local std::vector<QPointF> p, pts;
+  puntosDeTrazo(puntos, cerrado, p);
   if (p.size() < 2) return;
   const double r = ancho / 2;
   const size_t lados = cerrado ? p.size() : p.size() - 1;

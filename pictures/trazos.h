@@ -15,6 +15,10 @@ namespace quim {
 // path with no length at all covers nothing.
 void anadirTrazo(Figura& f, std::span<const QPointF> puntos, bool cerrado, double ancho);
 
+// The points a stroke really passes through, into `p`: non-finite points and repeats dropped,
+// and a closed stroke's last point dropped when it repeats the first.
+void puntosDeTrazo(std::span<const QPointF> puntos, bool cerrado, std::vector<QPointF>& p);
+
 // The outline, `ancho` pixels wide, of the ellipse inscribed in `caja`.
 void anadirAnilloElipse(Figura& f, const QRectF& caja, double ancho);
 
