@@ -23,6 +23,14 @@ namespace quim::libro {
 
 namespace {
 
+// The three tones of an engraved solid in one bit: tops white, one side black, the other side
+// hatched.
+QColor tonoGrabado(int, int cara, int px, int py) {
+  if (cara == 3) return Qt::white;
+  if (cara == 1) return Qt::black;
+  return (px + py) % 3 == 0 ? Qt::black : Qt::white;
+}
+
 // The cube of the wire figures, seen a little from the right and from above: the back face
 // shows up and to the right, its left edge crossing the front's top edge and its bottom edge
 // crossing the front's right edge.
@@ -82,14 +90,7 @@ QImage cuboDeAlambre(int tipo, QSize s) {
     }();
     const QPointF x = cruceEnDibujo(w, kAtrasIzquierda, kDelanteArriba);
     const auto vistos = trazar(vigas, w, s, {{zonaCircular(x, w.escala * 0.3), {atras}}});
-    return pintarSolidos(
-        vistos, vigas, s,
-        [](int, int cara, int px, int py) {
-          if (cara == 3) return QColor(Qt::white);
-          if (cara == 1) return QColor(Qt::black);
-          return (px + py) % 3 == 0 ? QColor(Qt::black) : QColor(Qt::white);
-        },
-        Qt::white, Qt::black, 3, true);
+    return pintarSolidos(vistos, vigas, s, tonoGrabado, Qt::white, Qt::black, 3, true);
   }
   QImage img = lienzoTransparente(s.width(), s.height());
   QPainter q(&img);
@@ -582,14 +583,7 @@ QImage vigasEnCadena(const std::vector<QVector3D>& p, const std::vector<int>& cu
   if (!cubos.empty() && cubos.front() == 0) delante.push_back(0);
   const QPointF x = proyectar(v, p.front()).toPointF();
   const auto vistos = trazar(vigas, v, s, {{zonaCircular(x, ancho * v.escala * 1.6), delante}});
-  return pintarSolidos(
-      vistos, vigas, s,
-      [](int, int cara, int px, int py) {
-        if (cara == 3) return QColor(Qt::white);
-        if (cara == 1) return QColor(Qt::black);
-        return (px + py) % 3 == 0 ? QColor(Qt::black) : QColor(Qt::white);
-      },
-      Qt::white, Qt::black, 3, true);
+  return pintarSolidos(vistos, vigas, s, tonoGrabado, Qt::white, Qt::black, 3, true);
 }
 
 // Four more: a triangle with a cube at each corner, a window whose cross bars are in front of
@@ -642,14 +636,7 @@ void cuatro63(Diapositiva& d) {
     const auto vistos = trazar(v, w, s,
                                {{zonaCircular(abajo, 0.34 * w.escala), {0}},
                                 {zonaCircular(derecha, 0.34 * w.escala), {1}}});
-    figuras[1] = pintarSolidos(
-        vistos, v, s,
-        [](int, int cara, int px, int py) {
-          if (cara == 3) return QColor(Qt::white);
-          if (cara == 1) return QColor(Qt::black);
-          return (px + py) % 3 == 0 ? QColor(Qt::black) : QColor(Qt::white);
-        },
-        Qt::white, Qt::black, 3, true);
+    figuras[1] = pintarSolidos(vistos, v, s, tonoGrabado, Qt::white, Qt::black, 3, true);
   }
   for (int k = 0; k < 4; ++k)
     d.mapaDeBits(lienzo(255, 115, QColor(240, 236, 226)),

@@ -112,6 +112,12 @@ inline Glifo letraDeTrazo(char c, double escala, double grosor = 0.17) {
   const double A = 1.45;  // the ascender's top, from the baseline
   const double w = c == 'l' || c == 'i' || c == '|' ? 0 : c == 't' ? 0.62 : c == 'm' ? 1.3 : 0.84;
   QPainterPath t, puntos;
+  // The arch of the n, h and a: up from `desde` on the left, over the x-height, down to it.
+  auto arco = [&](double desde) {
+    t.moveTo(0, desde);
+    t.cubicTo(0, -0.86, w * 0.2, -1, w * 0.5, -1);
+    t.cubicTo(w * 0.8, -1, w, -0.86, w, desde);
+  };
   switch (c) {
     case 'o':
       t.addEllipse(QPointF(w / 2, -0.5), w / 2, 0.5);
@@ -157,24 +163,18 @@ inline Glifo letraDeTrazo(char c, double escala, double grosor = 0.17) {
       t.moveTo(w * 0.42, -A - 0.08);
       t.cubicTo(w * 0.2, -A - 0.12, 0, -A - 0.02, 0, -A + 0.2);
       t.lineTo(0, 0);
-      t.moveTo(0, -0.55);
-      t.cubicTo(0, -0.86, w * 0.2, -1, w * 0.5, -1);
-      t.cubicTo(w * 0.8, -1, w, -0.86, w, -0.55);
+      arco(-0.55);
       t.lineTo(w, 0);
       break;
     case 'n':
       t.moveTo(0, -1);
       t.lineTo(0, 0);
-      t.moveTo(0, -0.55);
-      t.cubicTo(0, -0.86, w * 0.2, -1, w * 0.5, -1);
-      t.cubicTo(w * 0.8, -1, w, -0.86, w, -0.55);
+      arco(-0.55);
       t.lineTo(w, 0);
       break;
     case 'a':
       t.addEllipse(QPointF(w / 2, -0.34), w / 2, 0.34);
-      t.moveTo(0, -0.34);
-      t.cubicTo(0, -0.86, w * 0.2, -1, w * 0.5, -1);
-      t.cubicTo(w * 0.8, -1, w, -0.86, w, -0.34);
+      arco(-0.34);
       break;
     case 'm':  // the arch of a mirror n
       t.moveTo(0, 0);
